@@ -1,0 +1,87 @@
+#pragma once
+// The one row runner of the window tests. A row names a window, the steps a
+// user takes on it (in the driver's step grammar) and what the window must
+// show afterwards; a failing row is reported at its own file and line.
+//
+//   Row("frmLC", {"txtf=7.1", "txtl=2.2", "txtC=220", "click:cmdcalcola"})
+//       .text("lblrisonanza", "LA RISONANZA E' A MHz: 7,234")
+//       .hidden({"lblq"})
+//       .focus("cmdcalcola"),
+//
+// Messages are always checked: a row that lists none expects none. A step
+// written with a leading "!" must be refused by the window (a hidden or
+// disabled control).
+#include <optional>
+#include <source_location>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/numbers.h"
+
+namespace vm::test {
+
+class Row {
+ public:
+  Row(std::string form, std::vector<std::string> steps,
+      std::source_location where = std::source_location::current());
+
+  // What the row is about, shown when it fails.
+  Row& why(std::string s);
+  // The exact text of a control (a label, an input, a button, a frame).
+  Row& text(std::string name, std::string expected);
+  Row& shown(std::vector<std::string> names);
+  Row& hidden(std::vector<std::string> names);
+  Row& enabled(std::vector<std::string> names);
+  Row& disabled(std::vector<std::string> names);
+  // The selected option of a group (-1: none).
+  Row& selected(std::string group, int option);
+  // The caption of option `option` of a group.
+  Row& caption(std::string group, int option, std::string expected);
+  // The entries of a list, and the chosen one (-1: none).
+  Row& entries(std::string list, std::vector<std::string> expected);
+  Row& chosen(std::string list, int entry);
+  // A message box, "prompt|title" or "prompt|title|icon" (warning, critical,
+  // information, none), in the order shown. Every message is checked.
+  Row& message(std::string m);
+  // The control with the focus afterwards, NAME or NAME(I); "" for none.
+  Row& focus(std::string name);
+  // What the window asked of the world, in order: "open FORM modal|modeless
+  // [LEFT TOP]", "move LEFT TOP", "resize WIDTH HEIGHT", "print", "close".
+  Row& effects(std::vector<std::string> expected);
+  // The window is open (true) or closed (false) afterwards.
+  Row& open(bool expected);
+  // Opens the window modal, as from a modal caller.
+  Row& modal();
+  Row& regional(const Regional& r);
+
+  struct Check;
+  const std::string& form() const { return form_; }
+
+ private:
+  friend void play(const Row& row);
+  std::string form_;
+  std::vector<std::string> steps_;
+  std::source_location where_;
+  std::string why_;
+  bool modal_ = false;
+  Regional regional_ = Regional::italian();
+  std::vector<std::pair<std::string, std::string>> texts_;
+  std::vector<std::pair<std::string, bool>> visible_;
+  std::vector<std::pair<std::string, bool>> enabled_;
+  std::vector<std::pair<std::string, int>> selected_;
+  std::vector<std::pair<std::pair<std::string, int>, std::string>> captions_;
+  std::vector<std::pair<std::string, std::vector<std::string>>> entries_;
+  std::vector<std::pair<std::string, int>> chosen_;
+  std::vector<std::string> messages_;
+  std::optional<std::string> focus_;
+  std::optional<std::vector<std::string>> effects_;
+  std::optional<bool> open_;
+};
+
+// Plays the row and reports every difference at the row's file and line.
+void play(const Row& row);
+void play(std::span<const Row> rows);
+
+}  // namespace vm::test
