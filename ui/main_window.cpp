@@ -11,11 +11,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "pictures.h"
@@ -50,7 +51,7 @@ class Backdrop : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (!picture_) {
+    if (!natural_) {
       if (!asked_) {
         // the first paint: the picture follows at once
         asked_ = true;
@@ -72,30 +73,31 @@ class Backdrop : public QWidget {
   }
 
  private:
+  // The drawing, read by Qt's SVG image reader (loaded with the picture, not at the start).
+  static QImage picture(QSize pixels) {
+    QImageReader reader(QStringLiteral(":/velmorante/radio.svg"));
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    return image;
+  }
+
   void load() {
-    if (picture_) return;
-    picture_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/velmorante/radio.svg"));
+    if (natural_) return;
+    natural_ = QImageReader(QStringLiteral(":/velmorante/radio.svg")).size();
     if (iconReady) iconReady(icon());
   }
 
   // The picture as the window's icon, made from the same drawing.
   QIcon icon() {
     QIcon icon;
-    if (!picture_->isValid()) return icon;
-    for (int side : {32, 64}) {
-      QPixmap pm(side, side);
-      pm.fill(Qt::transparent);
-      QPainter p(&pm);
-      picture_->render(&p, QRectF(0, 0, side, side));
-      p.end();
-      icon.addPixmap(pm);
-    }
+    if (natural_->isEmpty()) return icon;
+    for (int side : {32, 64}) icon.addPixmap(QPixmap::fromImage(picture(QSize(side, side))));
     return icon;
   }
 
   // Where the picture sits: in the right part of the area, its shape kept.
   QRectF place() const {
-    const QSizeF natural = picture_->isValid() ? QSizeF(picture_->defaultSize()) : QSizeF(1, 1);
+    const QSizeF natural = natural_->isEmpty() ? QSizeF(1, 1) : QSizeF(*natural_);
     const QRectF area = QRectF(rect()).adjusted(width() * 0.22, height() * 0.12, -width() * 0.04, -height() * 0.14);
     const double k = std::min(area.width() / natural.width(), area.height() / natural.height());
     const QSizeF s = natural * k;
@@ -105,16 +107,12 @@ class Backdrop : public QWidget {
   void render(QSize pixels, qreal dpr) {
     cacheDpr_ = dpr;
     cache_ = QPixmap();
-    if (!picture_->isValid() || pixels.isEmpty()) return;
-    cache_ = QPixmap(pixels);
-    cache_.fill(Qt::transparent);
-    QPainter p(&cache_);
-    picture_->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    p.end();
+    if (natural_->isEmpty() || pixels.isEmpty()) return;
+    cache_ = QPixmap::fromImage(picture(pixels));
     cache_.setDevicePixelRatio(dpr);
   }
 
-  std::unique_ptr<QSvgRenderer> picture_;
+  std::optional<QSize> natural_;  // the drawing's own size, once read
   bool asked_ = false;
   QPixmap cache_;
   qreal cacheDpr_ = 0;
@@ -149,9 +147,6 @@ MainWindow::MainWindow(QtHost& host) : QMainWindow(nullptr), host_(host) {
   QPalette vp = version->palette();
   vp.setColor(QPalette::WindowText, colourOf(MainWindowModel::kVersionColor));
   version->setPalette(vp);
-  QFont bold = version->font();
-  bold.setBold(true);
-  version->setFont(bold);
 
   auto* resolution = new QLabel(qs(MainWindowModel::kResolution), back);
   resolution->setObjectName("lblrisoluzione");
