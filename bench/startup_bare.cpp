@@ -1,7 +1,8 @@
 // The reference of the start-up: a bare Qt program with the workbench's
 // menu bar (every submenu and command of the catalogue) and a client area of
 // the main window's size, up to its first paint. It links Qt Widgets and
-// the catalogue only.
+// the catalogue only. With --stay it keeps running after the first paint (to
+// measure it at rest).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
   auto px = [inch](int twips) { return static_cast<int>(twips * inch / 1440 + 0.5); };
   client->setFixedSize(std::max(px(vm::MainWindowModel::kWidth), main.menuBar()->sizeHint().width()),
                        px(vm::MainWindowModel::kHeight));
+  if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--stay")) {
+    main.show();
+    return QApplication::exec();
+  }
   vm::bench::FirstPaint probe(client);
   main.show();
   probe.waitAndExit(clock);

@@ -32,11 +32,12 @@ namespace vm::ui {
 namespace {
 
 
-// The white client area with the picture of the old receiver, drawn once
-// into a pixmap (again only when the size or the scale changes): the title's
-// blink repaints the area under it many times a minute. The picture is read
-// and drawn right after the window's first paint, which needs only the white
-// area, the texts and the menus; the window's icon is made from it then.
+// The white client area with the picture of the old receiver. The picture
+// is read and drawn right after the window's first paint, which needs only
+// the white area, the texts and the menus; the window's icon is made from it
+// then. It is drawn afresh only where it is uncovered (the title's blink
+// repaints the area under the title, clear of it), so no copy of it is kept
+// in memory.
 class Backdrop : public QWidget {
  public:
   explicit Backdrop(QWidget* parent) : QWidget(parent) {
@@ -63,22 +64,22 @@ class Backdrop : public QWidget {
       }
       load();  // painted again before the picture came (a grab, a print)
     }
-    const qreal dpr = devicePixelRatioF();
+    if (natural_->isEmpty()) return;
     const QRectF at = place();
-    const QSize pixels = (at.size() * dpr).toSize();
-    if (cache_.size() != pixels || cacheDpr_ != dpr) render(pixels, dpr);
-    if (cache_.isNull() || !e->rect().intersects(at.toAlignedRect())) return;
+    if (!e->rect().intersects(at.toAlignedRect())) return;
+    const qreal dpr = devicePixelRatioF();
+    QImage image = picture((at.size() * dpr).toSize());
+    image.setDevicePixelRatio(dpr);
     QPainter p(this);
-    p.drawPixmap(at.topLeft(), cache_);
+    p.drawImage(at.topLeft(), image);
   }
 
  private:
-  // The drawing, read by Qt's SVG image reader (loaded with the picture, not at the start).
+  // The drawing at `pixels`, read by Qt's SVG image reader (loaded with the picture, not at the start).
   static QImage picture(QSize pixels) {
     QImageReader reader(QStringLiteral(":/velmorante/radio.svg"));
     reader.setScaledSize(pixels);
-    QImage image = reader.read();
-    return image;
+    return reader.read();
   }
 
   void load() {
@@ -97,25 +98,15 @@ class Backdrop : public QWidget {
 
   // Where the picture sits: in the right part of the area, its shape kept.
   QRectF place() const {
-    const QSizeF natural = natural_->isEmpty() ? QSizeF(1, 1) : QSizeF(*natural_);
+    const QSizeF natural(*natural_);
     const QRectF area = QRectF(rect()).adjusted(width() * 0.22, height() * 0.12, -width() * 0.04, -height() * 0.14);
     const double k = std::min(area.width() / natural.width(), area.height() / natural.height());
     const QSizeF s = natural * k;
     return QRectF(area.center() - QPointF(s.width() / 2, s.height() / 2), s);
   }
 
-  void render(QSize pixels, qreal dpr) {
-    cacheDpr_ = dpr;
-    cache_ = QPixmap();
-    if (natural_->isEmpty() || pixels.isEmpty()) return;
-    cache_ = QPixmap::fromImage(picture(pixels));
-    cache_.setDevicePixelRatio(dpr);
-  }
-
   std::optional<QSize> natural_;  // the drawing's own size, once read
   bool asked_ = false;
-  QPixmap cache_;
-  qreal cacheDpr_ = 0;
 };
 
 }  // namespace

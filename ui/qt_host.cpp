@@ -1,6 +1,6 @@
 #include "qt_host.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include <QApplication>
 #include <QDate>
@@ -295,7 +295,7 @@ std::string QtHost::windowName(const std::string& caption, const std::string& fo
 }
 
 void QtHost::showFault(QWidget* parent, const std::string& window, const std::string& event, const std::string& what) {
-  std::cerr << "velmorante: " << window << ": " << event << ": " << what << '\n';
+  std::fprintf(stderr, "velmorante: %s: %s: %s\n", window.c_str(), event.c_str(), what.c_str());
   MessageRequest m;
   m.title = "ERRORE INTERNO";
   m.prompt = "Errore interno del programma nella finestra " + window + ",\ndurante: " + event + ".\n\n" + what +
