@@ -13,6 +13,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 compared=0
 differing=0
+cldr=0
+# Where node's CLDR data and Qt's differ, the drivers differ by exactly that:
+# the Swiss group separator is U+2019 in Qt's data, an apostrophe in node's.
+known_difference() {  # COMMAND NATIVE_ANSWER WEB_ANSWER
+  [[ $1 == *'"de_CH"'* ]] && [ "${2//’/\'}" = "$3" ]
+}
 
 report() {  # what differs, briefly
   echo "DIFFERS: $1"
@@ -93,11 +99,14 @@ fi
 line=0
 while IFS= read -r a <&3 && IFS= read -r b <&4 && IFS= read -r c <&5; do
   line=$((line + 1))
-  if [ "$a" != "$b" ]; then
+  if [ "$a" != "$b" ] && known_difference "$c" "$a" "$b"; then
+    cldr=$((cldr + 1))
+  elif [ "$a" != "$b" ]; then
     echo "DIFFERS: $c"
     diff <(printf '%s\n' "$a" | tr ',' '\n') <(printf '%s\n' "$b" | tr ',' '\n') | head -n 6 | cut -c1-300
     differing=$((differing + 1))
   fi
 done 3<"$work/n.batch" 4<"$work/w.batch" 5<"$commands"
-echo "compared $compared commands: $((compared - differing)) answered alike, $differing differently"
+echo "compared $compared commands: $((compared - differing - cldr)) answered alike, $cldr alike but for the" \
+  "known CLDR differences, $differing differently"
 [ "$differing" -eq 0 ]
