@@ -119,9 +119,10 @@ var velmorante = (function () {
   }
 
   // The regional format of the environment, as the desktop reads it: the
-  // numbers from LC_ALL, LC_NUMERIC or LANG, the money from LC_ALL,
-  // LC_MONETARY or LANG, the date from LC_ALL, LC_TIME or LANG; a locale
-  // nobody knows reads as "C".
+  // numbers from LC_ALL, LC_NUMERIC or LANG, the date from LC_ALL, LC_TIME
+  // or LANG, the decimals of money from the locale of LC_ALL, LC_MESSAGES
+  // or LANG (Qt takes that one's own data); a locale nobody knows reads as
+  // "C".
   function environmentFormat() {
     var env = (typeof process === 'object' && process.env) || {};
     var pick = function (category) {
@@ -131,7 +132,7 @@ var velmorante = (function () {
       var tag = isCName(name) ? null : tagOf(name);
       return tag;
     };
-    var numbersTag = known(pick('LC_NUMERIC')), moneyTag = known(pick('LC_MONETARY')), timeTag = known(pick('LC_TIME'));
+    var numbersTag = known(pick('LC_NUMERIC')), moneyTag = known(pick('LC_MESSAGES')), timeTag = known(pick('LC_TIME'));
     var r = numbersTag ? numberFormat(numbersTag) : Object.assign({}, C_FORMAT);
     r.decimals = moneyTag ? moneyDecimals(moneyTag) : C_FORMAT.decimals;
     var d = timeTag ? dateFormat(timeTag) : C_FORMAT;

@@ -69,6 +69,12 @@ single LC_ALL=en_IN.UTF-8 LANG=it_IT.UTF-8 run "${coil[@]}"
 single LC_NUMERIC=fr_FR.UTF-8 LANG=en_US.UTF-8 run "${coil[@]}"
 single LANG=xx_YY run "${coil[@]}"
 single run "${coil[@]}"
+# the default count of decimals follows the locale of LC_MESSAGES, as Qt reads it
+quality=(frmfattoreQ txtC=100 txtl=10 txtr=0.2 click:cmdcalcola)
+single LC_MESSAGES=ja_JP.UTF-8 LANG=it_IT.UTF-8 run "${quality[@]}"
+single LC_MONETARY=ja_JP.UTF-8 LANG=it_IT.UTF-8 run "${quality[@]}"
+single LC_ALL=is_IS.UTF-8 LC_MESSAGES=ja_JP.UTF-8 run "${quality[@]}"
+single LC_TIME=en_US.UTF-8 LANG=C run "${quality[@]}"
 
 # the bulk, one start of each driver
 commands="$work/commands"

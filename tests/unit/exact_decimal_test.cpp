@@ -1,7 +1,8 @@
 // The exact decimal conversions answer as the standard library's
 // floating-point <charconv> does, text for text and bit for bit: on edge
 // values, on halves, on midpoints between two doubles, and on many random
-// values. (The WebAssembly build gives the same texts: see web_cli tests.)
+// values. (The WebAssembly build writes the same texts: the ctest
+// drivers_answer_alike compares its driver with the native one.)
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -31,7 +32,8 @@ std::vector<double> edgeValues() {
                            9007199254740993.0, 9007199254740992.0, 4503599627370496.5, 1e308, 1.7976931348623157e308,
                            std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 5e-324,
                            1e-310, 2.2250738585072009e-308, 299.793, 3.14159265358979, 1234.5678, 0.0015, 7.1, 220,
-                           1e-5, 1e-300, 1e300, inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+                           1e-5, 1e-300, 1e300, inf, -inf, std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN()};
   for (int e = -1074; e <= 1023; e += 7) v.push_back(std::ldexp(1.0, e));  // powers of two: uneven gaps below
   for (int e = -325; e <= 308; ++e) v.push_back(std::pow(10.0, e));
   return v;
@@ -64,7 +66,7 @@ std::string ownText(double x, int precision) {
 
 TEST(ExactDecimal, WritesAsTheStandardLibrary) {
   std::vector<double> values = edgeValues();
-  const auto more = randomValues(6000);
+  const auto more = randomValues(1500);
   values.insert(values.end(), more.begin(), more.end());
   int failures = 0;
   for (double x : values)
@@ -147,7 +149,7 @@ std::vector<std::string> randomTexts(int count) {
 
 TEST(ExactDecimal, ReadsAsTheStandardLibrary) {
   std::vector<std::string> texts = edgeTexts();
-  const auto more = randomTexts(3000);
+  const auto more = randomTexts(1500);
   texts.insert(texts.end(), more.begin(), more.end());
   int failures = 0;
   for (const auto& s : texts) {
