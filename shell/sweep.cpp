@@ -7,6 +7,7 @@
 
 #include "calculators/registry.h"
 #include "catalogue.h"
+#include "framework/exact_decimal.h"
 #include "framework/headless.h"
 #include "framework/steps.h"
 
@@ -24,7 +25,7 @@ bool startsWith(std::string_view s, std::size_t at, std::string_view part) {
 // that reads back the same, with a decimal point.
 std::string plainNumber(double x) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x);
+  auto res = toChars(buf, buf + sizeof buf, x);
   return std::string(buf, res.ptr);
 }
 
@@ -32,9 +33,9 @@ std::string plainNumber(double x) {
 // (0.3, not 0.30000000000000004).
 double rounded(double x) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 12);
+  auto res = toScientific(buf, buf + sizeof buf, x, 11);
   double v = x;
-  std::from_chars(buf, res.ptr, v);
+  fromChars(buf, res.ptr, v);
   return v;
 }
 
@@ -99,7 +100,7 @@ std::optional<double> shownNumber(std::string_view text, const Regional& r) {
     }
   }
   double v = 0;
-  const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+  const auto res = fromChars(clean.data(), clean.data() + clean.size(), v);
   if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
   return negative ? -v : v;
 }
