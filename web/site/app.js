@@ -335,7 +335,7 @@ class MainWindow {
       const box = el('div', { class: depth ? 'submenu' : 'menu-items', role: depth ? 'menu' : 'none' });
       for (const e of list) {
         if (e.form) {
-          const b = el('button', { type: 'button', role: 'menuitem', 'data-command': e.name, 'data-form': e.form, 'data-mode': e.mode }, e.caption);
+          const b = el('button', { type: 'button', role: 'menuitem', 'data-command': e.name, 'data-opens': e.form, 'data-mode': e.mode }, e.caption);
           b.addEventListener('click', () => {
             this.closeMenus();
             this.desk.openForm(e.form, e.mode);
@@ -387,7 +387,7 @@ class MainWindow {
       hits = words ? this.core.search(words).slice(0, 12) : [];
       chosen = hits.length ? 0 : -1;
       this.hits.replaceChildren(...hits.map((h) => {
-        const li = el('li', { role: 'option', 'data-form': h.form }, el('b', {}, h.caption), el('small', {}, h.path));
+        const li = el('li', { role: 'option', 'data-opens': h.form }, el('b', {}, h.caption), el('small', {}, h.path));
         li.addEventListener('click', () => openHit(h));
         return li;
       }));
