@@ -12,6 +12,13 @@ export QT_QPA_PLATFORM=offscreen
 echo "== WebAssembly build (the core and the driver, for node)"
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j"$jobs"
+echo "== The browser workbench in headless Chromium"
+if [ -x /usr/bin/chromium ]; then
+  (cd web && npm ci --no-audit --no-fund >/dev/null)
+  node web/tests/page.test.mjs build-web
+else
+  echo "no /usr/bin/chromium (apt-get install chromium): browser tests skipped"
+fi
 
 echo "== Sanitizer build (address, undefined)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORANTE_SANITIZE=ON \

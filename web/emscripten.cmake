@@ -18,3 +18,4 @@ set_target_properties(velmorante-cli-web PROPERTIES OUTPUT_NAME velmorante-cli S
 target_link_options(velmorante-cli-web PRIVATE
                     -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sWASM_ASYNC_COMPILATION=0
                     "SHELL:--pre-js ${CMAKE_CURRENT_SOURCE_DIR}/cli/platform_node.js")
+include(${CMAKE_CURRENT_LIST_DIR}/page.cmake)
