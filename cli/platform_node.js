@@ -151,7 +151,22 @@ var velmorante = (function () {
     return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
   }
 
+  // A reader that has gone (head, a closed pipe) ends the program quietly,
+  // with the status of a program that SIGPIPE ended, as natively.
+  var quietOnClosedPipe = function (stream) {
+    stream.on('error', function (e) {
+      if (e.code === 'EPIPE') process.exit(141);
+      throw e;
+    });
+  };
+  var streamsReady = false;
+
   function write(fd, bytes) {
+    if (!streamsReady) {
+      quietOnClosedPipe(process.stdout);
+      quietOnClosedPipe(process.stderr);
+      streamsReady = true;
+    }
     var stream = fd === 2 ? process.stderr : process.stdout;
     stream.write(Buffer.from(bytes));
   }

@@ -62,6 +62,9 @@ single sweep --locale it_IT frmbobine --vary txtinput=1:30:30 --result lbloutput
 single sweep --locale en_US frmbobine --vary txtinput=0.001:1e-300:7 --result lbloutput txtdiametro=20 \
   txtlunghezza=20 click:cmdcalcola
 single sweep frmbobine --vary txtinput=1:2 --result lbloutput
+# many numbers written in their shortest form (and read back), by each build's own conversions
+single sweep --locale it_IT frmbobine --vary txtinput=0.001:12345.678:20000 --result lbloutput txtdiametro=20 \
+  txtlunghezza=20 click:cmdcalcola
 single nonesiste
 # the locale of the environment, as the desktop program takes it
 single LANG=it_IT.UTF-8 run "${coil[@]}"
@@ -75,6 +78,19 @@ single LC_MESSAGES=ja_JP.UTF-8 LANG=it_IT.UTF-8 run "${quality[@]}"
 single LC_MONETARY=ja_JP.UTF-8 LANG=it_IT.UTF-8 run "${quality[@]}"
 single LC_ALL=is_IS.UTF-8 LC_MESSAGES=ja_JP.UTF-8 run "${quality[@]}"
 single LC_TIME=en_US.UTF-8 LANG=C run "${quality[@]}"
+
+# a reader that goes away early ends both alike (as SIGPIPE does)
+big=(sweep frmbobine --vary txtinput=1:30:100000 --result lbloutput txtdiametro=20 txtlunghezza=20 click:cmdcalcola)
+"$native" "${big[@]}" | head -c 10 >/dev/null
+n=${PIPESTATUS[0]}
+# shellcheck disable=SC2086
+$web "${big[@]}" 2>"$work/w.err" | head -c 10 >/dev/null
+w=${PIPESTATUS[0]}
+compared=$((compared + 1))
+if [ "$n" != "$w" ] || [ -s "$work/w.err" ]; then
+  echo "DIFFERS: a closed pipe ends the native driver with $n, the web one with $w: $(head -c 300 "$work/w.err")"
+  differing=$((differing + 1))
+fi
 
 # the bulk, one start of each driver
 commands="$work/commands"
