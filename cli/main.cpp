@@ -3,7 +3,7 @@
 //   velmorante-cli menu
 //   velmorante-cli run [--locale NAME] FORM [STEP...]
 //   velmorante-cli search WORDS...
-//   velmorante-cli sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [STEP...]
+//   velmorante-cli sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [--words] [STEP...]
 //   velmorante-cli layout [--locale NAME] FORM [STEP...]
 #include <QDate>
 #include <QLocale>
@@ -87,7 +87,7 @@ int sweep(int argc, char** argv) {
   if (i >= argc) throw Failure{"sweep needs a form name"};
   vm::SweepRequest q;
   q.form = argv[i++];
-  bool vary = false, result = false;
+  bool vary = false, result = false, words = false;
   for (; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--vary" && i + 1 < argc) {
@@ -106,12 +106,19 @@ int sweep(int argc, char** argv) {
     } else if (a == "--result" && i + 1 < argc) {
       q.result = argv[++i];
       result = true;
+    } else if (a == "--words") {
+      words = true;
     } else {
       q.steps.push_back(a);
     }
   }
   if (!vary || !result) throw Failure{"sweep needs --vary NAME=FROM:TO:POINTS and --result NAME"};
-  std::cout << vm::sweepCsv(q, vm::sweep(q, vm::regionalOf(locale), today()));
+  const vm::Regional regional = vm::regionalOf(locale);
+  const auto points = vm::sweep(q, regional, today());
+  // with --words, a second head line names the two in the window's words
+  std::vector<std::pair<std::string, std::string>> heads;
+  if (words) heads = {{q.vary, q.result}, vm::sweepWords(q, regional, today())};
+  std::cout << vm::sweepCsv(q, points, heads);
   return 0;
 }
 
@@ -156,7 +163,7 @@ int run(int argc, char** argv) {
   if (cmd == "layout") return layout(argc, argv);
   if (cmd != "run")
     throw Failure{"usage: velmorante-cli list | menu | run [--locale NAME] FORM [STEP...] | search WORDS... | "
-                  "sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [STEP...] | "
+                  "sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [--words] [STEP...] | "
                   "layout [--locale NAME] FORM [STEP...]"};
   int i = 2;
   const QLocale locale = localeOption(argc, argv, i);
