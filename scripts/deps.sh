@@ -2,9 +2,10 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core ccache
-          qt6-translations-l10n)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core ccache)
 missing=()
+# Qt's own dialogs and menus in the user's language (Italian by default)
+packages+=(qt6-translations-l10n)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
