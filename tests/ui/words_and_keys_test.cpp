@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -82,7 +84,8 @@ TEST_F(WordsAndKeys, CtrlShiftCCopiesFromEveryKindOfControl) {
     ASSERT_NE(target, nullptr) << r.control;
     QApplication::clipboard()->clear();
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), vm::resultsText(w->form())) << r.form << " " << r.control;
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), vm::resultsText(w->form()))
+        << r.form << " " << r.control;
   }
 }
 
@@ -109,6 +112,23 @@ TEST_F(WordsAndKeys, FieldMenusHoldTheirOwnCommandsInItalianAndTheWindows) {
   italian.reset();
   EXPECT_EQ(QMessageBox(QMessageBox::Question, "", "", QMessageBox::Yes).button(QMessageBox::Yes)->text(),
             QStringLiteral("&Yes"));
+}
+
+TEST_F(WordsAndKeys, TheCurvesListsNameQuantitiesInTheWindowsWords) {
+  FormWindow* w = open("frmpinetwork");
+  w->menuFor(nullptr)->actions().at(1)->trigger();
+  auto* dialog = w->findChild<QDialog*>("frmgrafico");
+  ASSERT_NE(dialog, nullptr);
+  const auto lists = dialog->findChildren<QComboBox*>();
+  ASSERT_EQ(lists.size(), 2);
+  QStringList inputs, results;
+  for (int i = 0; i < lists[0]->count(); ++i) inputs << lists[0]->itemText(i);
+  for (int i = 0; i < lists[1]->count(); ++i) results << lists[1]->itemText(i);
+  EXPECT_EQ(inputs.first(), "IMPEDENZA IN ENTRATA in OHM");
+  EXPECT_TRUE(results.contains("C1") && results.contains("banda passante in kHz")) << results.join('|').toStdString();
+  for (const QString& name : inputs + results)
+    EXPECT_FALSE(name.startsWith("lbl") || name.startsWith("txt")) << name.toStdString();
+  dialog->close();
 }
 
 TEST_F(WordsAndKeys, QtSpeaksTheUsersLanguageWhereItHasIt) {

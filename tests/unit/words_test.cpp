@@ -119,8 +119,9 @@ TEST(Words, AbsurdValuesAreCutShortOnTheScreenAndWholeInTheCopy) {
   EXPECT_EQ(layout::shownText("1,5 µH"), "1,5 µH");
   EXPECT_EQ(layout::shownText(longWord + " pF"), longWord + " pF");
   EXPECT_EQ(layout::shownText("C " + longWord + "9 pF"), "C " + longWord.substr(1) + "\u2026 pF");
+  const std::size_t kept = layout::kLongestWord - 1;
   EXPECT_EQ(layout::shownText(std::string(40, 'x') + "\n" + std::string(40, 'y')),
-            std::string(layout::kLongestWord - 1, 'x') + "\u2026\n" + std::string(layout::kLongestWord - 1, 'y') + "\u2026");
+            std::string(kept, 'x') + "\u2026\n" + std::string(kept, 'y') + "\u2026");
   // 1e-300 MHz: capacitances of hundreds of digits
   HeadlessHost host;
   const auto f = opened("frmpinetwork", host, {"txtinput=200", "txtfrequenza=1e-300", "click:cmdcalcola"});
