@@ -386,7 +386,7 @@ class Arranger {
         if (with_[ix(id)] != With::Drawing || d.drawing != art) continue;
         const std::string& text = f_.state(id).text;
         if (d.columns.empty()) {
-          std::string shown = shownText(text);
+          std::string shown = d.role == vm::Role::Result ? shownText(text, kLongestWordOnDrawing) : text;
           const bool cut = shown != text;
           dl.labels.push_back(anchored(id, -1, std::move(shown), d.anchorX, d.anchorY, dl.width));
           dl.labels.back().cut = cut;
@@ -532,7 +532,7 @@ class Arranger {
 
 }  // namespace
 
-std::string shownText(std::string_view text) {
+std::string shownText(std::string_view text, std::size_t longest) {
   std::string out;
   std::size_t word = 0;  // characters of the word under way
   bool cutting = false;
@@ -545,7 +545,7 @@ std::string shownText(std::string_view text) {
       continue;
     }
     const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    if (starts && ++word == kLongestWord) {
+    if (starts && ++word == longest) {
       // the rest of a word too long for its room: cut, if it goes on
       std::size_t end = i + 1;
       while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;

@@ -118,11 +118,13 @@ constexpr int kListEntries = 15;
 
 // The most characters a word of a result shows; a longer one (a number of
 // absurd size, written out digit by digit) is cut short and ends in "…".
-// The whole text stays the control's: its tooltip and a copy show it.
+// The whole text stays the control's: its tooltip and a copy show it. A
+// value on a drawing has less room among the strokes.
 constexpr std::size_t kLongestWord = 28;
-// What a result line or a label on a drawing shows of `text`: the text
-// itself, each word longer than kLongestWord characters cut short.
-std::string shownText(std::string_view text);
+constexpr std::size_t kLongestWordOnDrawing = 16;
+// What a result shows of `text`: the text itself, each word longer than
+// `longest` characters cut short.
+std::string shownText(std::string_view text, std::size_t longest = kLongestWord);
 
 // The width of `text` written at `size`: of its widest line (an estimate that
 // errs on the wide side). A label is as many lines high as its text has.

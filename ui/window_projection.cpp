@@ -109,7 +109,10 @@ bool Projection::projectControl(int id) {
   // a result too long for its room shows a part of itself, and the whole
   // in its tooltip
   const bool result = d.kind == Kind::Label && d.role == Role::Result;
-  const std::string shown = result ? layout::shownText(st.text) : std::string();
+  const bool onDrawing = d.drawing >= 0 && form_.def(d.drawing).kind == Kind::Drawing;
+  const std::string shown =
+      result ? layout::shownText(st.text, onDrawing ? layout::kLongestWordOnDrawing : layout::kLongestWord)
+             : std::string();
   const bool cut = result && shown != st.text;
   const std::string tooltip = !cut ? st.tooltip : st.tooltip.empty() ? st.text : st.tooltip + "\n" + st.text;
   if (d.kind != Kind::Options && tooltip != was.tooltip) {
@@ -223,7 +226,6 @@ bool Projection::projectControl(int id) {
       auto* l = static_cast<QLabel*>(w);
       if (st.text != was.text) {
         // a label on a drawing keeps the whole text: the model writes what it shows
-        const bool onDrawing = d.drawing >= 0 && form_.def(d.drawing).kind == Kind::Drawing;
         l->setText(l->buddy() ? literal(st.text) : qs(cut && !onDrawing ? shown : st.text));
         was.text = st.text;
         relayout = true;

@@ -133,7 +133,7 @@ TEST(Words, AbsurdValuesAreCutShortOnTheScreenAndWholeInTheCopy) {
       if (a.control == f->find("lblc1")) {
         onDrawing = true;
         EXPECT_TRUE(a.cut);
-        EXPECT_LE(layout::characters(a.text), layout::kLongestWord + 4);
+        EXPECT_LE(layout::characters(a.text), layout::kLongestWordOnDrawing + 3);
         EXPECT_GE(a.textSize, layout::kTextSize / 2);  // cut, not written tiny
         EXPECT_LE(a.left + a.width, d.width);
       }
