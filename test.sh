@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then in the normal build (windows offscreen).
+# UndefinedBehaviorSanitizer, then in the normal build (windows offscreen),
+# where the window rows run through the native driver and through the
+# WebAssembly one under node as well.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
+
+echo "== WebAssembly build (the core and the driver, for node)"
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-web -j"$jobs"
+echo "== The browser workbench in headless Chromium"
+if [ -x /usr/bin/chromium ]; then
+  (cd web && npm ci --no-audit --no-fund >/dev/null)
+  node web/tests/page.test.mjs build-web
+else
+  echo "no /usr/bin/chromium (apt-get install chromium): browser tests skipped"
+fi
 
 echo "== Sanitizer build (address, undefined)"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORANTE_SANITIZE=ON \

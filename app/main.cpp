@@ -2,8 +2,11 @@
 // program ends when its last window closes.
 #include <QApplication>
 #include <QLocale>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "regional/regional.h"
 #include "ui/main_window.h"
@@ -23,8 +26,13 @@ bool haveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // a picture drawn and let go of goes back to the system at once, instead
+  // of raising the size from which the allocator keeps what is freed
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   if (!haveDisplay()) {
-    std::cerr << "velmorante: no display to show the windows on (DISPLAY and WAYLAND_DISPLAY are not set)\n";
+    std::fputs("velmorante: no display to show the windows on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
     return 1;
   }
   QApplication app(argc, argv);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/headless.h"
+#include "framework/layout.h"
 #include "ui/drawing_view.h"
 #include "ui/pictures.h"
 #include "ui/qt_util.h"
@@ -41,9 +42,6 @@ class HandBuilt : public QDialog {
     setWindowTitle(ui::qs(form_->caption()));
     auto* outer = new QHBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetNoConstraint);  // its size is the one worked out below
-    auto* grid = new QGridLayout;
-    grid->setColumnStretch(1, 1);
-    outer->addLayout(grid, 1);
     const int n = form_->count();
     widgets_.assign(static_cast<std::size_t>(n), nullptr);
     for (int id = 0; id < n; ++id) {
@@ -167,25 +165,18 @@ class HandBuilt : public QDialog {
       w->setVisible(st.visible && !(form_->belowFold(id) && !form_->foldOpen()));
       widgets_[static_cast<std::size_t>(id)] = w;
     }
-    // the rows a hand-built dialog of that window has: captions beside their
-    // inputs, a frame's controls inside it, buttons side by side, centred, in
-    // a row where they stand, a hint just before its button, a result's
-    // caption in its row, the drawings in a column on the right
     // values on a drawing, at their marks
     for (int id = 0; id < n; ++id) {
       const auto& d = form_->def(id);
       if (d.kind == Kind::Label && d.drawing >= 0 && form_->def(d.drawing).kind == Kind::Drawing)
         static_cast<ui::DrawingView*>(at(d.drawing))->anchor(id, static_cast<ui::DrawingLabel*>(at(id)));
+      if ((d.kind == Kind::Input || d.kind == Kind::List) && d.buddy >= 0)
+        static_cast<QLabel*>(at(d.buddy))->setBuddy(at(id));
     }
     placeOnDrawings({});
-    std::vector<int> drawings;
-    placeRows(grid, -1, &drawings);
-    if (!drawings.empty()) {
-      auto* side = new QVBoxLayout;
-      for (int id : drawings) side->addWidget(widgets_[static_cast<std::size_t>(id)], 0, Qt::AlignHCenter);
-      side->addStretch(1);
-      outer->addLayout(side);
-    }
+    // the rows and columns of the layout model, each box a plain grid
+    arranged_ = layout::arrange(*form_);
+    outer->addLayout(box(0), 1);
     // the size of the window it stands for: the stated one, and wide enough
     // for its caption, as a dialog drawn by hand for that window would be
     const auto& g = form_->geometry();
@@ -229,74 +220,41 @@ class HandBuilt : public QDialog {
  private:
   QWidget* at(int id) const { return widgets_[static_cast<std::size_t>(id)]; }
 
-  // The rows of the controls that `parent` holds (-1: the window), in table
-  // order; `drawings` takes the window's own drawings for the column beside.
-  void placeRows(QGridLayout* grid, int parent, std::vector<int>* drawings) {
-    const int n = form_->count();
-    auto labelBeside = [&](int id) {  // the control a label stands beside in its row, or -1
-      const auto& d = form_->def(id);
-      if (d.kind != Kind::Label || d.beside < 0 || d.beside >= n || d.drawing >= 0) return -1;
-      const auto& t = form_->def(d.beside);
-      if (t.parent != parent) return -1;
-      if (t.kind == Kind::Button) return d.beside;
-      if (d.role == Role::Static && t.kind == Kind::Label && t.role == Role::Result && t.drawing < 0 && d.parent == parent)
-        return d.beside;
-      return -1;
-    };
-    std::map<int, std::vector<int>> besides;  // by the control they stand beside
-    for (int id = 0; id < n; ++id)
-      if (const int t = labelBeside(id); t >= 0) {
-        auto& v = besides[t];
-        if (form_->def(t).kind == Kind::Button || v.empty()) v.push_back(id);
+  // Box `b` of the arrangement as a layout: a row of buttons centred, any
+  // other box a grid of its items in their cells.
+  QLayout* box(int b) {
+    const layout::Box& bx = arranged_.boxes[static_cast<std::size_t>(b)];
+    if (bx.kind == layout::BoxKind::Buttons) {
+      auto* row = new QHBoxLayout;
+      row->addStretch(1);
+      for (const auto& item : bx.items) row->addWidget(at(item.control));
+      row->addStretch(1);
+      return row;
+    }
+    auto* grid = new QGridLayout;
+    if (bx.stretchColumn >= 0) grid->setColumnStretch(bx.stretchColumn, 1);
+    for (const auto& item : bx.items) {
+      Qt::Alignment align;
+      switch (item.align) {
+        case layout::Align::Start: align = Qt::AlignLeft | Qt::AlignVCenter; break;
+        case layout::Align::Centre: align = Qt::AlignHCenter; break;
+        case layout::Align::End: align = Qt::AlignRight | Qt::AlignVCenter; break;
+        case layout::Align::Fill: break;
       }
-    auto placedBeside = [&](int id) {
-      for (const auto& [t, labels] : besides)
-        if (std::find(labels.begin(), labels.end(), id) != labels.end()) return true;
-      return false;
-    };
-    int row = 0;
-    QHBoxLayout* buttons = nullptr;
-    for (int id = 0; id < n; ++id) {
-      const auto& d = form_->def(id);
-      if (d.parent != parent || (d.kind == Kind::Label && d.drawing >= 0)) continue;
-      if (d.kind == Kind::Label && d.role == Role::Caption && d.buddy >= 0) continue;  // beside its input
-      if (placedBeside(id)) continue;
-      QWidget* w = at(id);
-      if (d.kind == Kind::Button) {
-        if (!buttons) {
-          buttons = new QHBoxLayout;
-          buttons->addStretch(1);
-          grid->addLayout(buttons, row++, 0, 1, 2);
-        }
-        if (auto b = besides.find(id); b != besides.end())
-          for (int label : b->second) buttons->addWidget(at(label));
-        buttons->addWidget(w);
-        continue;
-      }
-      if (buttons) buttons->addStretch(1), buttons = nullptr;
-      if ((d.kind == Kind::Input || d.kind == Kind::List)) {
-        if (d.buddy >= 0) {
-          static_cast<QLabel*>(at(d.buddy))->setBuddy(w);
-          grid->addWidget(at(d.buddy), row, 0);
-        }
-        grid->addWidget(w, row++, 1);
-      } else if (d.kind == Kind::Drawing) {
-        if (parent < 0) drawings->push_back(id);
-        else grid->addWidget(w, row++, 0, 1, 2, Qt::AlignHCenter);
-      } else if (d.kind == Kind::Frame) {
-        auto* inner = new QGridLayout(w);
-        inner->setColumnStretch(1, 1);
-        placeRows(inner, id, drawings);
-        grid->addWidget(w, row++, 0, 1, 2);
-      } else if (auto b = besides.find(id); b != besides.end()) {
-        grid->addWidget(at(b->second.front()), row, 0);
-        grid->addWidget(w, row++, 1);
+      if (item.role == layout::Role::SectionCaption) align = Qt::AlignHCenter | Qt::AlignBottom;
+      if (item.role == layout::Role::Frame) {
+        at(item.control)->setLayout(box(item.box));
+        grid->addWidget(at(item.control), item.row, item.column, item.rowSpan, item.columnSpan);
+      } else if (item.box >= 0) {
+        if (item.align != layout::Align::Fill) align = (align & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+        grid->addLayout(box(item.box), item.row, item.column, item.rowSpan, item.columnSpan, align);
       } else {
-        grid->addWidget(w, row++, 0, 1, 2);
+        if (item.role == layout::Role::Options) align &= Qt::AlignHorizontal_Mask;
+        grid->addWidget(at(item.control), item.row, item.column, item.rowSpan, item.columnSpan, align);
       }
     }
-    if (buttons) buttons->addStretch(1);
-    grid->setRowStretch(row, 1);
+    if (bx.kind != layout::BoxKind::Grid) grid->setRowStretch(bx.rows, 1);
+    return grid;
   }
 
   void refresh() {
@@ -339,6 +297,7 @@ class HandBuilt : public QDialog {
 
   HeadlessHost host_;
   std::unique_ptr<Form> form_;
+  layout::Layout arranged_;
   std::vector<QWidget*> widgets_;
   std::map<std::pair<int, int>, QRadioButton*> radios_;  // by control and option
   bool placedOnce_ = false;

@@ -32,6 +32,121 @@ std::string quote(std::string_view s) {
 
 namespace {
 
+void skipBlanks(std::string_view t, std::size_t& i) {
+  while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) ++i;
+}
+
+void appendUtf8(std::string& out, unsigned c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+std::optional<unsigned> hex4(std::string_view t, std::size_t at) {
+  if (at + 4 > t.size()) return std::nullopt;
+  unsigned v = 0;
+  for (std::size_t k = at; k < at + 4; ++k) {
+    const char c = t[k];
+    v <<= 4;
+    if (c >= '0' && c <= '9') v |= static_cast<unsigned>(c - '0');
+    else if (c >= 'a' && c <= 'f') v |= static_cast<unsigned>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') v |= static_cast<unsigned>(c - 'A' + 10);
+    else return std::nullopt;
+  }
+  return v;
+}
+
+// A JSON string at t[i] (its opening quote), i moved past it.
+std::optional<std::string> jsonString(std::string_view t, std::size_t& i) {
+  if (i >= t.size() || t[i] != '"') return std::nullopt;
+  std::string out;
+  for (++i; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == '"') {
+      ++i;
+      return out;
+    }
+    if (c != '\\') {
+      out += c;
+      continue;
+    }
+    if (++i >= t.size()) return std::nullopt;
+    switch (t[i]) {
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      case '/': out += '/'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'u': {
+        auto c1 = hex4(t, i + 1);
+        if (!c1) return std::nullopt;
+        i += 4;
+        unsigned code = *c1;
+        if (code >= 0xD800 && code < 0xDC00 && i + 2 < t.size() && t[i + 1] == '\\' && t[i + 2] == 'u') {
+          if (auto c2 = hex4(t, i + 3); c2 && *c2 >= 0xDC00 && *c2 < 0xE000) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (*c2 - 0xDC00);
+            i += 6;
+          }
+        }
+        appendUtf8(out, code);
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> stringArray(std::string_view t) {
+  std::size_t i = 0;
+  std::vector<std::string> out;
+  skipBlanks(t, i);
+  if (i >= t.size() || t[i++] != '[') return std::nullopt;
+  skipBlanks(t, i);
+  if (i < t.size() && t[i] == ']') {
+    ++i;
+  } else {
+    for (;;) {
+      skipBlanks(t, i);
+      auto s = jsonString(t, i);
+      if (!s) return std::nullopt;
+      out.push_back(std::move(*s));
+      skipBlanks(t, i);
+      if (i < t.size() && t[i] == ',') {
+        ++i;
+        continue;
+      }
+      if (i < t.size() && t[i] == ']') {
+        ++i;
+        break;
+      }
+      return std::nullopt;
+    }
+  }
+  skipBlanks(t, i);
+  if (i != t.size()) return std::nullopt;
+  return out;
+}
+
+namespace {
+
 const char* kindName(Kind k) {
   switch (k) {
     case Kind::Input: return "input";

@@ -1,6 +1,8 @@
 #pragma once
 // The JSON texts that the driver prints: one object per window state.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/form.h"
@@ -9,6 +11,9 @@
 namespace vm::cli {
 
 std::string quote(std::string_view s);
+// The strings of a JSON array of strings (["run", "frmLC", "txtf=7.1"]),
+// or none when the text is not one.
+std::optional<std::vector<std::string>> stringArray(std::string_view text);
 // {"form","caption","open","focus","controls":{...},"events":[...]}
 std::string windowObject(const Form& form, const std::vector<HostEvent>& events);
 // The menu catalogue as a tree.

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "exact_decimal.h"
+
 namespace vm {
 
 Regional Regional::english() {
@@ -19,8 +21,8 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// |x| to `sig` significant digits: value = d0.d1d2... x 10^exp.
-// std::to_chars is exact and independent of any C locale.
+// |x| to `sig` significant digits: value = d0.d1d2... x 10^exp, exactly
+// rounded and independent of any C locale.
 struct Decimal {
   std::string digits;
   int exp = 0;
@@ -28,7 +30,7 @@ struct Decimal {
 
 Decimal decompose(double ax, int sig) {
   std::array<char, 64> buf{};
-  auto res = std::to_chars(buf.data(), buf.data() + buf.size(), ax, std::chars_format::scientific, sig - 1);
+  auto res = toScientific(buf.data(), buf.data() + buf.size(), ax, sig - 1);
   std::string_view s(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
   Decimal d;
   std::size_t e = s.find('e');
@@ -110,7 +112,7 @@ double parseScaled(bool negative, const std::string& r, int n) {
   std::string s = (negative ? "-" : "") + (intPart.empty() ? std::string("0") : intPart);
   if (n > 0) s += "." + frac;
   double v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
+  fromChars(s.data(), s.data() + s.size(), v);
   return v == 0 ? 0.0 : v;
 }
 
@@ -205,7 +207,7 @@ double readLeading(std::string_view text, std::size_t& taken, std::size_t& lengt
     }
   }
   double v = 0;
-  auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+  auto res = fromChars(clean.data(), clean.data() + clean.size(), v);
   if (res.ec == std::errc::result_out_of_range) {
     v = (significantBeforePoint + exponent > 0) ? HUGE_VAL : 0.0;
   }

@@ -1,11 +1,13 @@
 #include "sweep.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "calculators/registry.h"
 #include "catalogue.h"
+#include "framework/exact_decimal.h"
 #include "framework/headless.h"
 #include "framework/steps.h"
 #include "framework/words.h"
@@ -24,7 +26,7 @@ bool startsWith(std::string_view s, std::size_t at, std::string_view part) {
 // that reads back the same, with a decimal point.
 std::string plainNumber(double x) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x);
+  auto res = toChars(buf, buf + sizeof buf, x);
   return std::string(buf, res.ptr);
 }
 
@@ -32,9 +34,9 @@ std::string plainNumber(double x) {
 // (0.3, not 0.30000000000000004).
 double rounded(double x) {
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 12);
+  auto res = toScientific(buf, buf + sizeof buf, x, 11);
   double v = x;
-  std::from_chars(buf, res.ptr, v);
+  fromChars(buf, res.ptr, v);
   return v;
 }
 
@@ -99,7 +101,7 @@ std::optional<double> shownNumber(std::string_view text, const Regional& r) {
     }
   }
   double v = 0;
-  const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+  const auto res = fromChars(clean.data(), clean.data() + clean.size(), v);
   if (res.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
   return negative ? -v : v;
 }
@@ -218,6 +220,42 @@ std::string sweepCsv(const SweepRequest& q, const std::vector<SweepPoint>& point
   for (const auto& [x, y] : heads) out += csvField(x) + "," + csvField(y) + "\n";
   for (const auto& p : points) out += plainNumber(p.x) + "," + (p.y ? plainNumber(*p.y) : std::string()) + "\n";
   return out;
+}
+
+Axis axisOver(double lo, double hi, const Regional& r, int most) {
+  if (lo > hi) std::swap(lo, hi);
+  if (lo == hi) {
+    const double room = lo == 0 ? 1 : std::abs(lo) / 10;
+    lo -= room;
+    hi += room;
+  }
+  Axis a{lo, hi, {}};
+  const double span = hi - lo;
+  most = std::max(most, 2);
+  if (!std::isfinite(span) || span <= 0) {
+    // too wide for round steps (or too narrow to tell apart): its two ends
+    a.marks = {{lo, formatGeneral(lo, r)}, {hi, formatGeneral(hi, r)}};
+    return a;
+  }
+  // the smallest round step that gives no more than `most` marks
+  const double power = std::pow(10.0, std::floor(std::log10(span / most)));
+  double step = 100 * power;
+  for (double m : {1.0, 2.0, 5.0, 10.0, 20.0, 50.0})
+    if (std::ceil(hi / (m * power)) - std::floor(lo / (m * power)) + 1 <= most) {
+      step = m * power;
+      break;
+    }
+  const double first = std::floor(lo / step), last = std::ceil(hi / step);
+  a.lo = first * step;
+  a.hi = last * step;
+  // the decimals of the step (a round step has one significant digit)
+  const int exponent = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+  const bool plain = exponent >= -6 && exponent <= 9;
+  for (double k = first; k <= last; ++k) {
+    const double v = k == 0 ? 0.0 : k * step;  // (never "-0")
+    a.marks.push_back({v, plain ? formatFixed(v, std::max(0, -exponent), r) : formatGeneral(v, r)});
+  }
+  return a;
 }
 
 }  // namespace vm

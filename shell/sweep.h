@@ -63,4 +63,19 @@ std::string sweepCsv(const SweepRequest& request, const std::vector<SweepPoint>&
 std::pair<std::string, std::string> sweepWords(const SweepRequest& request, const Regional& regional,
                                                const Date& today, const FormMaker& make = {});
 
+// One axis of a curve: a range that begins and ends on a mark, and the marks
+// at round steps (1, 2 or 5 times a power of ten), their texts in the
+// regional format.
+struct AxisMark {
+  double value = 0;
+  std::string text;
+};
+struct Axis {
+  double lo = 0, hi = 1;
+  std::vector<AxisMark> marks;
+};
+// The axis over the values from `lo` to `hi` (in either order), with at most
+// `most` marks; a single value gets room on both sides.
+Axis axisOver(double lo, double hi, const Regional& regional, int most = 8);
+
 }  // namespace vm

@@ -11,11 +11,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
-#include <QSvgRenderer>
+#include <QImageReader>
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "pictures.h"
@@ -31,11 +32,12 @@ namespace vm::ui {
 namespace {
 
 
-// The white client area with the picture of the old receiver, drawn once
-// into a pixmap (again only when the size or the scale changes): the title's
-// blink repaints the area under it many times a minute. The picture is read
-// and drawn right after the window's first paint, which needs only the white
-// area, the texts and the menus; the window's icon is made from it then.
+// The white client area with the picture of the old receiver. The picture
+// is read and drawn right after the window's first paint, which needs only
+// the white area, the texts and the menus; the window's icon is made from it
+// then. It is drawn afresh only where it is uncovered (the title's blink
+// repaints the area under the title, clear of it), so no copy of it is kept
+// in memory.
 class Backdrop : public QWidget {
  public:
   explicit Backdrop(QWidget* parent) : QWidget(parent) {
@@ -50,7 +52,7 @@ class Backdrop : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (!picture_) {
+    if (!natural_) {
       if (!asked_) {
         // the first paint: the picture follows at once
         asked_ = true;
@@ -62,62 +64,49 @@ class Backdrop : public QWidget {
       }
       load();  // painted again before the picture came (a grab, a print)
     }
-    const qreal dpr = devicePixelRatioF();
+    if (natural_->isEmpty()) return;
     const QRectF at = place();
-    const QSize pixels = (at.size() * dpr).toSize();
-    if (cache_.size() != pixels || cacheDpr_ != dpr) render(pixels, dpr);
-    if (cache_.isNull() || !e->rect().intersects(at.toAlignedRect())) return;
+    if (!e->rect().intersects(at.toAlignedRect())) return;
+    const qreal dpr = devicePixelRatioF();
+    QImage image = picture((at.size() * dpr).toSize());
+    image.setDevicePixelRatio(dpr);
     QPainter p(this);
-    p.drawPixmap(at.topLeft(), cache_);
+    p.drawImage(at.topLeft(), image);
   }
 
  private:
+  // The drawing at `pixels`, read by Qt's SVG image reader (loaded with the picture, not at the start).
+  static QImage picture(QSize pixels) {
+    QImageReader reader(QStringLiteral(":/velmorante/radio.svg"));
+    reader.setScaledSize(pixels);
+    return reader.read();
+  }
+
   void load() {
-    if (picture_) return;
-    picture_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/velmorante/radio.svg"));
+    if (natural_) return;
+    natural_ = QImageReader(QStringLiteral(":/velmorante/radio.svg")).size();
     if (iconReady) iconReady(icon());
   }
 
   // The picture as the window's icon, made from the same drawing.
   QIcon icon() {
     QIcon icon;
-    if (!picture_->isValid()) return icon;
-    for (int side : {32, 64}) {
-      QPixmap pm(side, side);
-      pm.fill(Qt::transparent);
-      QPainter p(&pm);
-      picture_->render(&p, QRectF(0, 0, side, side));
-      p.end();
-      icon.addPixmap(pm);
-    }
+    if (natural_->isEmpty()) return icon;
+    for (int side : {32, 64}) icon.addPixmap(QPixmap::fromImage(picture(QSize(side, side))));
     return icon;
   }
 
   // Where the picture sits: in the right part of the area, its shape kept.
   QRectF place() const {
-    const QSizeF natural = picture_->isValid() ? QSizeF(picture_->defaultSize()) : QSizeF(1, 1);
+    const QSizeF natural(*natural_);
     const QRectF area = QRectF(rect()).adjusted(width() * 0.22, height() * 0.12, -width() * 0.04, -height() * 0.14);
     const double k = std::min(area.width() / natural.width(), area.height() / natural.height());
     const QSizeF s = natural * k;
     return QRectF(area.center() - QPointF(s.width() / 2, s.height() / 2), s);
   }
 
-  void render(QSize pixels, qreal dpr) {
-    cacheDpr_ = dpr;
-    cache_ = QPixmap();
-    if (!picture_->isValid() || pixels.isEmpty()) return;
-    cache_ = QPixmap(pixels);
-    cache_.fill(Qt::transparent);
-    QPainter p(&cache_);
-    picture_->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    p.end();
-    cache_.setDevicePixelRatio(dpr);
-  }
-
-  std::unique_ptr<QSvgRenderer> picture_;
+  std::optional<QSize> natural_;  // the drawing's own size, once read
   bool asked_ = false;
-  QPixmap cache_;
-  qreal cacheDpr_ = 0;
 };
 
 }  // namespace
@@ -149,9 +138,6 @@ MainWindow::MainWindow(QtHost& host) : QMainWindow(nullptr), host_(host) {
   QPalette vp = version->palette();
   vp.setColor(QPalette::WindowText, colourOf(MainWindowModel::kVersionColor));
   version->setPalette(vp);
-  QFont bold = version->font();
-  bold.setBold(true);
-  version->setFont(bold);
 
   auto* resolution = new QLabel(qs(MainWindowModel::kResolution), back);
   resolution->setObjectName("lblrisoluzione");

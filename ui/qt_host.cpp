@@ -1,15 +1,12 @@
 #include "qt_host.h"
 
-#include <iostream>
+#include <cstdio>
 
 #include <QApplication>
 #include <QDate>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPointer>
 #include <QTimer>
 #include <QScreen>
@@ -252,40 +249,18 @@ std::pair<int, int> QtHost::screenSize() const {
 
 // ------------------------------------------------------------------ printing
 
-bool QtHost::render(FormWindow& w, QPrinter& printer) {
-  printer.setFullPage(false);
-  printer.setPageOrientation(w.width() > w.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
-  QPainter p;
-  if (!p.begin(&printer)) return false;
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double dpi = w.logicalDpiX() > 0 ? w.logicalDpiX() : 96;
-  // the window's caption heads the page, then the window at its real size
-  // (smaller when it does not fit)
-  QFont caption = w.font();
-  caption.setBold(true);
-  p.setFont(caption);
-  const QString title = w.windowTitle();
-  const QRect titleRect = p.boundingRect(QRect(0, 0, page.width(), page.height()), Qt::AlignLeft | Qt::TextSingleLine, title);
-  p.drawText(QRect(0, 0, page.width(), titleRect.height()), Qt::AlignLeft | Qt::TextSingleLine, title);
-  const int top = titleRect.height() * 3 / 2;
-  double k = printer.resolution() / dpi;
-  k = std::min({k, page.width() / double(w.width()), (page.height() - top) / double(w.height())});
-  p.translate(0, top);
-  p.scale(k, k);
-  w.render(&p, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
-  p.end();
-  return true;
+const OutputModule& QtHost::output() {
+  if (!output_) output_ = loadOutputModule();
+  return *output_;
 }
 
 bool QtHost::printToPdf(Form& form, const QString& path) {
   FormWindow* w = windowOf(form);
   if (!w) return false;
   w->project();
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setDocName(w->windowTitle());
-  return render(*w, printer);
+  PrintWindowFn print = output().printWindow;
+  if (!print) return false;
+  return print(w, &path) == 1;
 }
 
 void QtHost::print(Form& form) {
@@ -294,15 +269,20 @@ void QtHost::print(Form& form) {
   // the window prints as the reaction has made it so far (hidden buttons,
   // dated caption)
   w->project();
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) {
-    const QString path = askPdfPath ? askPdfPath(w) : QString();
-    if (!path.isEmpty()) printToPdf(form, path);
+  PrintWindowFn print = output().printWindow;
+  if (!print) {
+    MessageRequest m;
+    m.title = "STAMPA";
+    m.prompt = "La stampa non è disponibile: manca il modulo di stampa del programma.";
+    m.icon = Icon::Warning;
+    m.form = form.name();
+    presenter_(w, m);
     return;
   }
-  QPrinter printer(info, QPrinter::HighResolution);
-  printer.setDocName(w->windowTitle());
-  render(*w, printer);
+  if (print(w, nullptr) != -1) return;
+  // no printer: the page can go to a PDF file
+  const QString path = askPdfPath ? askPdfPath(w) : QString();
+  if (!path.isEmpty()) print(w, &path);
 }
 
 bool QtHost::fault(Form& form, const std::string& event, const std::string& what) {
@@ -315,7 +295,7 @@ std::string QtHost::windowName(const std::string& caption, const std::string& fo
 }
 
 void QtHost::showFault(QWidget* parent, const std::string& window, const std::string& event, const std::string& what) {
-  std::cerr << "velmorante: " << window << ": " << event << ": " << what << '\n';
+  std::fprintf(stderr, "velmorante: %s: %s: %s\n", window.c_str(), event.c_str(), what.c_str());
   MessageRequest m;
   m.title = "ERRORE INTERNO";
   m.prompt = "Errore interno del programma nella finestra " + window + ",\ndurante: " + event + ".\n\n" + what +

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "framework/form.h"
+#include "output/output_module.h"
 #include "text_measures.h"
 
 class QMessageBox;
-class QPrinter;
 class QScreen;
 class QWidget;
 
@@ -101,7 +101,8 @@ class QtHost : public QObject, public Host {
   // --- printing
   // Prints the window to a PDF file, one page; false when it cannot be written.
   bool printToPdf(Form& form, const QString& path);
-  static bool render(FormWindow& w, QPrinter& printer);
+  // Printing and SVG output, loaded the first time they are needed.
+  const OutputModule& output();
 
   // The screen Calculator windows keep to: the main window's, once adopted.
   QScreen* homeScreen() const;
@@ -125,6 +126,7 @@ class QtHost : public QObject, public Host {
   Presenter presenter_;
   Regional regional_;
   std::optional<Date> today_;
+  std::optional<OutputModule> output_;
 };
 
 }  // namespace vm::ui

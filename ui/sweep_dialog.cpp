@@ -1,7 +1,5 @@
 #include "sweep_dialog.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QDate>
 #include <QDialog>
@@ -10,20 +8,19 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QSpinBox>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
-#include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <stdexcept>
 
+#include "curve_plot.h"
 #include "framework/numbers.h"
 #include "framework/words.h"
 #include "qt_host.h"
@@ -82,11 +79,7 @@ class SweepDialog : public QDialog {
     connect(input_, &QComboBox::currentIndexChanged, this, pickInput);
     pickInput();
 
-    chart_ = new QChart;
-    chart_->legend()->hide();
-    view_ = new QChartView(chart_, this);
-    view_->setRenderHint(QPainter::Antialiasing);
-    view_->setMinimumSize(560, 360);
+    view_ = new CurvePlot(this);
     note_ = new QLabel(this);
 
     auto* buttons = new QHBoxLayout;
@@ -137,43 +130,8 @@ class SweepDialog : public QDialog {
                                     }
                                   });
     if (!ran || refused) return;
-    chart_->removeAllSeries();
-    for (auto* a : chart_->axes()) chart_->removeAxis(a);
-    auto* x = new QValueAxis;
-    auto* y = new QValueAxis;
-    x->setTitleText(input_->currentText());
-    y->setTitleText(result_->currentText());
-    chart_->addAxis(x, Qt::AlignBottom);
-    chart_->addAxis(y, Qt::AlignLeft);
-    // a refused point breaks the curve: each run of computed points is a line of its own
-    QLineSeries* run = nullptr;
-    QScatterSeries* dots = new QScatterSeries;
-    dots->setMarkerSize(5);
-    int gaps = 0;
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    auto add = [&](QAbstractSeries* s) {
-      chart_->addSeries(s);
-      s->attachAxis(x);
-      s->attachAxis(y);
-    };
-    for (const auto& p : points_done_) {
-      if (!p.y) {
-        ++gaps;
-        run = nullptr;
-        continue;
-      }
-      if (!run) {
-        run = new QLineSeries;
-        add(run);
-      }
-      run->append(p.x, *p.y);
-      dots->append(p.x, *p.y);
-      lo = std::min(lo, *p.y);
-      hi = std::max(hi, *p.y);
-    }
-    add(dots);
-    x->setRange(std::min(request_.from, request_.to), std::max(request_.from, request_.to));
-    if (lo <= hi) y->setRange(lo == hi ? lo - 1 : lo, lo == hi ? hi + 1 : hi);
+    view_->setCurve(points_done_, input_->currentText(), result_->currentText(), regional_);
+    const auto gaps = std::count_if(points_done_.begin(), points_done_.end(), [](const SweepPoint& p) { return !p.y; });
     note_->setText(gaps == 0 ? QString()
                              : QStringLiteral("%1 punti senza risultato (la finestra li rifiuta)").arg(gaps));
   }
@@ -201,16 +159,26 @@ class SweepDialog : public QDialog {
                                                       vector ? "SVG (*.svg)" : "PNG (*.png)");
     if (path.isEmpty()) return;
     if (!vector) {
-      view_->grab().save(path, "PNG");
+      // opaque, at the screen's density
+      const qreal ratio = view_->devicePixelRatioF();
+      QImage image(view_->size() * ratio, QImage::Format_RGB32);
+      image.setDevicePixelRatio(ratio);
+      QPainter p(&image);
+      view_->paint(p, view_->rect());
+      p.end();
+      image.save(path, "PNG");
       return;
     }
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(view_->size());
-    svg.setViewBox(view_->rect());
-    svg.setTitle(windowTitle());
-    QPainter p(&svg);
-    view_->render(&p);
+    const WriteSvgFn write = host_->output().writeSvg;
+    if (!write) {
+      note_->setText(QStringLiteral("Il file SVG non si può scrivere: manca il modulo di uscita del programma."));
+      return;
+    }
+    const QString title = windowTitle();
+    write(&path, view_->size(), &title, [](QPainter* p, void* plot) {
+      auto* v = static_cast<CurvePlot*>(plot);
+      v->paint(*p, v->rect());
+    }, view_);
   }
 
   QtHost* host_;
@@ -223,8 +191,7 @@ class SweepDialog : public QDialog {
   QLineEdit* from_ = nullptr;
   QLineEdit* to_ = nullptr;
   QSpinBox* points_ = nullptr;
-  QChart* chart_ = nullptr;
-  QChartView* view_ = nullptr;
+  CurvePlot* view_ = nullptr;
   QLabel* note_ = nullptr;
   SweepRequest request_;
   std::vector<SweepPoint> points_done_;

@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <sys/wait.h>
+#include <utility>
 
 namespace {
 
@@ -196,3 +199,86 @@ TEST(CliLayout, MistakesExitWithTwoAndOneLine) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::string out;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), f)) out.append(buf.data(), n);
+    std::fclose(f);
+  }
+  return out;
+}
+
+std::string jsonQuoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += std::string("\\") + c;
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+// Each batch line is answered with exactly what that command alone gives:
+// its status, its standard output and its standard error.
+TEST(Cli, BatchAnswersEachCommandAsItsOwnStartWould) {
+  struct Case {
+    const char* line;  // the batch line
+    const char* args;  // the same command for the shell
+  };
+  const Case cases[] = {
+      {R"(["run","--locale","it_IT","frmbobine","txtinput=1","txtdiametro=20","txtlunghezza=20","click:cmdcalcola"])",
+       "run --locale it_IT frmbobine txtinput=1 txtdiametro=20 txtlunghezza=20 click:cmdcalcola"},
+      {R"( [ "run" , "--locale=en_IN", "frmbobine", "txtinput=1234567.5", "dump", "click:cmdcalcola" ] )",
+       "run --locale=en_IN frmbobine txtinput=1234567.5 dump click:cmdcalcola"},
+      {R"(["run","frmbobine","txtinput=\"7\\\t\u00b5\ud83d\ude00"])", "run frmbobine 'txtinput=\"7\\\t\xc2\xb5\xf0\x9f\x98\x80'"},
+      {R"(["search","bobine"])", "search bobine"},
+      {R"(["run","--locale","xx_YY","frmbobine"])", "run --locale xx_YY frmbobine"},
+      {R"(["run","frmbobine","click:nonesiste"])", "run frmbobine click:nonesiste"},
+      {R"(["sweep","frmbobine","--vary","txtinput=1:2:3","--result","lbloutput","click:cmdcalcola"])",
+       "sweep frmbobine --vary txtinput=1:2:3 --result lbloutput click:cmdcalcola"},
+      {R"([])", ""},
+  };
+  const std::string dir = ::testing::TempDir();
+  std::string lines, expected;
+  for (const Case& c : cases) {
+    lines += std::string(c.line) + "\n";
+    const std::string cmd = "LC_ALL=it_IT.UTF-8 " + std::string(VELMORANTE_CLI) + " " + c.args + " >" + dir +
+                            "one.out 2>" + dir + "one.err";
+    const int status = std::system(cmd.c_str());
+    expected += "{\"status\":" + std::to_string(WEXITSTATUS(status)) + ",\"stdout\":" + jsonQuoted(slurp(dir + "one.out")) +
+                ",\"stderr\":" + jsonQuoted(slurp(dir + "one.err")) + "}\n";
+  }
+  lines += "not a command\n";
+  expected += R"({"status":2,"stdout":"","stderr":"velmorante-cli: a batch line is a JSON array of strings\n"})" "\n";
+  FILE* in = std::fopen((dir + "batch.in").c_str(), "wb");
+  ASSERT_NE(in, nullptr);
+  std::fputs(lines.c_str(), in);
+  std::fclose(in);
+  const std::string cmd = "LC_ALL=it_IT.UTF-8 " + std::string(VELMORANTE_CLI) + " batch <" + dir + "batch.in >" + dir +
+                          "batch.out";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(slurp(dir + "batch.out"), expected);
+}
+
+// VELMORANTE_TODAY fixes the date a printed caption shows, in the regional order.
+TEST(Cli, TheDateOfAPrintedCaptionCanBeFixed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"it_IT", "STAMPA DEL 24/12/2031"}, {"en_US", "STAMPA DEL 12/24/2031"}, {"ja_JP", "STAMPA DEL 2031/12/24"}};
+  for (const auto& [locale, caption] : cases) {
+    const std::string cmd = std::string("VELMORANTE_TODAY=2031-12-24 ") + VELMORANTE_CLI + " run --locale " + locale +
+                            " frmloop txtdiametro=100 txtsezione=22 txtmhz=7 txtwatt=100 click:cmdcalcola click:cmdstampa";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    pclose(p);
+    EXPECT_NE(out.find(std::string("\"text\":\"") + caption + "\""), std::string::npos) << locale << ": " << out;
+  }
+}

@@ -10,6 +10,9 @@
 #include "calculators/registry.h"
 #include "framework/headless.h"
 #include "framework/steps.h"
+#include "shell/catalogue.h"
+#include "support/driver.h"
+#include "support/json_value.h"
 #include "support/nonsense.h"
 
 namespace vm::test {
@@ -204,74 +207,16 @@ std::string join(const std::vector<std::string>& v) {
 
 }  // namespace
 
-void play(const Row& row) {
-  const char* file = row.where_.file_name();
-  const int line = static_cast<int>(row.where_.line());
-  const std::string label = row.form_ + (row.why_.empty() ? "" : ": " + row.why_);
+// The checks of what only the window in-process shows: tooltips, drawings,
+// pictures, frames, geometry, caption colours.
+void checkStructure(const Row& row, const Form& f, const char* file, int line, const std::string& label) {
 #define ROW_FAIL ADD_FAILURE_AT(file, line) << label << ": "
-  const CalculatorEntry* entry = findCalculator(row.form_);
-  if (!entry) {
-    ROW_FAIL << "no such window";
-    return;
-  }
-  auto form = entry->make();
-  HeadlessHost host;
-  form->open(host, row.regional_, row.modal_);
-  std::vector<std::pair<std::string, bool>> before;
-  const std::size_t snapshotAt = row.since_ ? *row.since_ : (row.steps_.empty() ? 0 : row.steps_.size() - 1);
-  auto snapshot = [&] {
-    for (int i = 0; i < form->count(); ++i) before.emplace_back(form->state(i).text, form->state(i).visible);
-  };
-  for (std::size_t n = 0; n < row.steps_.size(); ++n) {
-    const auto& raw = row.steps_[n];
-    if (row.unchanged_ && n == snapshotAt) snapshot();
-    const bool refused = !raw.empty() && raw[0] == '!';
-    const std::string step = refused ? raw.substr(1) : raw;
-    bool taken = false;
-    try {
-      taken = applyStep(*form, step);
-    } catch (const StepError& e) {
-      ROW_FAIL << "step " << step << ": " << e.what();
-      return;
-    }
-    if (taken == refused) ROW_FAIL << "step " << step << (refused ? " was taken" : " was refused");
-  }
-  if (row.unchanged_ && before.empty()) snapshot();
+  const Form* form = &f;
   auto id = [&](const std::string& name) {
     int i = controlNamed(*form, name);
     if (i < 0) ROW_FAIL << "no control " << name;
     return i;
   };
-  for (const auto& [name, want] : row.texts_)
-    if (int i = id(name); i >= 0 && form->state(i).text != want)
-      ROW_FAIL << name << " shows \"" << form->state(i).text << "\", expected \"" << want << "\"";
-  for (const auto& [name, want] : row.visible_)
-    if (int i = id(name); i >= 0 && form->state(i).visible != want)
-      ROW_FAIL << name << (want ? " is hidden" : " is shown");
-  for (const auto& [name, want] : row.enabled_)
-    if (int i = id(name); i >= 0 && form->state(i).enabled != want)
-      ROW_FAIL << name << (want ? " is disabled" : " is enabled");
-  for (const auto& [name, want] : row.selected_)
-    if (int i = id(name); i >= 0 && form->state(i).selected != want)
-      ROW_FAIL << name << " has option " << form->state(i).selected << " selected, expected " << want;
-  for (const auto& [what, want] : row.captions_) {
-    int i = id(what.first);
-    if (i < 0) continue;
-    const auto& caps = form->state(i).captions;
-    const int k = what.second - form->def(i).firstIndex;
-    if (k < 0 || k >= static_cast<int>(caps.size())) ROW_FAIL << what.first << " has no option " << what.second;
-    else if (caps[static_cast<std::size_t>(k)] != want)
-      ROW_FAIL << what.first << "(" << what.second << ") reads \"" << caps[static_cast<std::size_t>(k)]
-               << "\", expected \"" << want << "\"";
-  }
-  for (const auto& [name, want] : row.entries_)
-    if (int i = id(name); i >= 0 && form->state(i).entries != want)
-      ROW_FAIL << name << " lists" << join(form->state(i).entries) << "\n  expected" << join(want);
-  for (const auto& [name, want] : row.chosen_)
-    if (int i = id(name); i >= 0 && form->state(i).listIndex != want)
-      ROW_FAIL << name << " has entry " << form->state(i).listIndex << " chosen, expected " << want;
-  if (row.title_ && form->caption() != *row.title_)
-    ROW_FAIL << "caption \"" << form->caption() << "\", expected \"" << *row.title_ << "\"";
   for (const auto& [name, want] : row.tooltips_)
     if (int i = id(name); i >= 0 && form->state(i).tooltip != want)
       ROW_FAIL << name << " tooltip \"" << form->state(i).tooltip << "\", expected \"" << want << "\"";
@@ -292,8 +237,6 @@ void play(const Row& row) {
       ROW_FAIL << name << " draws nothing";
   for (const auto& name : row.pictured_)
     if (int i = id(name); i >= 0 && form->def(i).picture.empty()) ROW_FAIL << name << " shows no image";
-  for (const auto& name : row.absent_)
-    if (controlNamed(*form, name) >= 0) ROW_FAIL << "the window has a control " << name;
   if (row.geometry_) {
     const Geometry& g = form->geometry();
     auto show = [](const Geometry& x) {
@@ -338,51 +281,286 @@ void play(const Row& row) {
     for (const auto& name : names)
       if (int i = id(name); i >= 0 && f >= 0 && form->def(i).parent != f) ROW_FAIL << name << " is not in " << frame;
   }
-  for (const auto& [input, want] : row.fields_) {
-    int i = id(input);
-    if (i < 0) continue;
-    const int buddy = form->def(i).buddy;
-    if (buddy < 0) ROW_FAIL << input << " has no caption label";
-    else if (form->state(buddy).text != want)
-      ROW_FAIL << input << " is captioned \"" << form->state(buddy).text << "\", expected \"" << want << "\"";
+#undef ROW_FAIL
+}
+
+namespace {
+
+// What a window shows after a row's steps, wherever it ran: in-process, or
+// in a driver program that printed it as JSON.
+struct SeenControl {
+  std::string name;  // the control's own name (without the index of an array element)
+  std::string text;
+  bool visible = true, enabled = true;
+  int selected = -1, listIndex = -1;
+  std::vector<std::string> captions, entries;
+};
+
+struct Seen {
+  std::vector<std::pair<std::string, SeenControl>> controls;  // by NAME or NAME(I), in the window's order
+  std::string caption, focus;
+  bool open = true;
+  std::vector<std::string> messages;  // "prompt|title|icon"
+  std::vector<std::string> effects;   // as describe() gives them
+
+  const SeenControl* find(const std::string& name) const {
+    for (const auto& [n, c] : controls)
+      if (n == name) return &c;
+    return nullptr;
   }
-  if (row.unchanged_)
-    for (int i = 0; i < form->count(); ++i) {
-      const std::string& name = form->def(i).name;
-      if (std::find(row.unchanged_->begin(), row.unchanged_->end(), name) != row.unchanged_->end()) continue;
-      const auto& [text, visible] = before[static_cast<std::size_t>(i)];
-      if (form->state(i).text != text)
-        ROW_FAIL << name << " changed from \"" << text << "\" to \"" << form->state(i).text << "\"";
-      if (form->state(i).visible != visible) ROW_FAIL << name << (visible ? " was hidden" : " was shown");
+};
+
+void addEvents(Seen& s, const std::vector<HostEvent>& events) {
+  for (const auto& e : events) {
+    if (e.type == HostEvent::Type::Message) s.messages.push_back(e.prompt + "|" + e.title + "|" + iconName(e.icon));
+    else s.effects.push_back(describe(e));
+  }
+}
+
+Seen seenOf(const Form& form, const std::vector<HostEvent>& events) {
+  Seen s;
+  for (int i = 0; i < form.count(); ++i) {
+    const ControlState& st = form.state(i);
+    s.controls.push_back({form.qualifiedName(i),
+                          SeenControl{form.def(i).name, st.text, st.visible, st.enabled, st.selected, st.listIndex,
+                                      st.captions, st.entries}});
+  }
+  s.caption = form.caption();
+  s.focus = focusName(form);
+  s.open = form.isOpen();
+  addEvents(s, events);
+  return s;
+}
+
+std::vector<std::string> strings(const JsonValue* v) {
+  std::vector<std::string> out;
+  if (v)
+    for (const auto& item : v->array) out.push_back(item.string);
+  return out;
+}
+
+// One object the driver printed; its events go after those of `s`.
+std::optional<Seen> seenOf(const JsonValue& window, const Form& structure, Seen s) {
+  const JsonValue* controls = window.get("controls");
+  const JsonValue* events = window.get("events");
+  if (!controls || !events || !window.get("caption") || !window.get("focus") || !window.get("open"))
+    return std::nullopt;
+  s.controls.clear();
+  for (const auto& [name, c] : controls->object) {
+    SeenControl sc;
+    const int id = controlNamed(structure, name);
+    sc.name = id >= 0 ? structure.def(id).name : name;
+    if (const JsonValue* t = c.get("text")) sc.text = t->string;
+    if (const JsonValue* v = c.get("visible")) sc.visible = v->boolean;
+    if (const JsonValue* v = c.get("enabled")) sc.enabled = v->boolean;
+    if (const JsonValue* v = c.get("selected")) sc.selected = v->isNull() ? -1 : static_cast<int>(v->number);
+    if (const JsonValue* v = c.get("index")) sc.listIndex = static_cast<int>(v->number);
+    sc.captions = strings(c.get("captions"));
+    sc.entries = strings(c.get("entries"));
+    s.controls.emplace_back(name, std::move(sc));
+  }
+  s.caption = window.get("caption")->string;
+  s.focus = window.get("focus")->isNull() ? "" : window.get("focus")->string;
+  s.open = window.get("open")->boolean;
+  for (const auto& e : events->array) {
+    if (const JsonValue* m = e.get("message")) {
+      s.messages.push_back(m->get("prompt")->string + "|" + m->get("title")->string + "|" + m->get("icon")->string);
+    } else if (const JsonValue* o = e.get("open")) {
+      std::string d = "open " + o->get("form")->string + " " + o->get("how")->string;
+      if (!o->get("left")->isNull())
+        d += " " + std::to_string(static_cast<int>(o->get("left")->number)) + " " +
+             std::to_string(static_cast<int>(o->get("top")->number));
+      s.effects.push_back(d);
+    } else if (const JsonValue* mv = e.get("move")) {
+      auto n = [](const JsonValue* v) { return v->isNull() ? 0 : static_cast<int>(v->number); };
+      s.effects.push_back("move " + std::to_string(n(mv->get("left"))) + " " + std::to_string(n(mv->get("top"))));
+    } else if (e.get("print")) {
+      s.effects.push_back("print");
+    } else if (e.get("close")) {
+      s.effects.push_back("close");
+    }
+  }
+  return s;
+}
+
+// The locale a driver is given for the regional format of a row, or none
+// for a format no locale has.
+std::optional<std::string> localeOf(const Regional& r) {
+  auto same = [&r](const Regional& o) {
+    auto higher = [](const Regional& x) { return x.groupHigher > 0 ? x.groupHigher : x.groupSize; };
+    return r.decimal == o.decimal && r.group == o.group && r.groupSize == o.groupSize && higher(r) == higher(o) &&
+           r.decimals == o.decimals && r.minus == o.minus && r.dateOrder == o.dateOrder &&
+           r.dateSeparator == o.dateSeparator;
+  };
+  if (same(Regional::italian())) return "it_IT";
+  if (same(Regional::english())) return "en_US";
+  return std::nullopt;
+}
+
+}  // namespace
+
+void play(const Row& row) {
+  const char* file = row.where_.file_name();
+  const int line = static_cast<int>(row.where_.line());
+  const std::string label = row.form_ + (row.why_.empty() ? "" : ": " + row.why_);
+#define ROW_FAIL ADD_FAILURE_AT(file, line) << label << ": "
+  const CalculatorEntry* entry = findCalculator(row.form_);
+  if (!entry) {
+    ROW_FAIL << "no such window";
+    return;
+  }
+  auto form = entry->make();
+  HeadlessHost host;
+  form->open(host, row.regional_, row.modal_);
+  const std::size_t snapshotAt = row.since_ ? *row.since_ : (row.steps_.empty() ? 0 : row.steps_.size() - 1);
+  std::optional<Seen> before;
+  Seen seen;
+  // the driver opens a window as its menu command does: modal or modeless
+  const bool driverModal = catalogueMode(row.form_).value_or(OpenHow::Modeless) == OpenHow::Modal;
+  bool effectsComparable = true;
+
+  if (DriverProcess* driver = rowDriver()) {
+    // through a driver program: what its JSON shows is checked; the rest
+    // (tooltips, drawings, geometry, refusals) is the in-process run's
+    const auto locale = localeOf(row.regional_);
+    if (!locale) {
+      ROW_FAIL << "no locale gives this regional format, so no driver can play the row";
+      return;
+    }
+    effectsComparable = driverModal == row.modal_;
+    std::vector<std::string> args = {"run", "--locale", *locale, row.form_};
+    for (std::size_t n = 0; n < row.steps_.size(); ++n) {
+      if (row.unchanged_ && n == snapshotAt) args.push_back("dump");
+      const auto& raw = row.steps_[n];
+      args.push_back(!raw.empty() && raw[0] == '!' ? raw.substr(1) : raw);
+    }
+    if (row.unchanged_ && snapshotAt >= row.steps_.size()) args.push_back("dump");
+    const DriverProcess::Answer a = driver->ask(args);
+    if (a.status != 0) {
+      ROW_FAIL << "the driver answered " << a.status << ": " << a.err;
+      return;
+    }
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < a.out.size();) {
+      const auto end = a.out.find('\n', at);
+      lines.push_back(a.out.substr(at, end - at));
+      at = end == std::string::npos ? a.out.size() : end + 1;
+    }
+    Seen soFar;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+      const auto json = parseJson(lines[k]);
+      const auto next = json ? seenOf(*json, *form, soFar) : std::nullopt;
+      if (!next) {
+        ROW_FAIL << "the driver printed " << lines[k];
+        return;
+      }
+      soFar = *next;
+      if (k + 1 < lines.size()) before = soFar;
+    }
+    seen = soFar;
+  } else {
+    for (std::size_t n = 0; n < row.steps_.size(); ++n) {
+      const auto& raw = row.steps_[n];
+      if (row.unchanged_ && n == snapshotAt) before = seenOf(*form, {});
+      const bool refused = !raw.empty() && raw[0] == '!';
+      const std::string step = refused ? raw.substr(1) : raw;
+      bool taken = false;
+      try {
+        taken = applyStep(*form, step);
+      } catch (const StepError& e) {
+        ROW_FAIL << "step " << step << ": " << e.what();
+        return;
+      }
+      if (taken == refused) ROW_FAIL << "step " << step << (refused ? " was taken" : " was refused");
+    }
+    if (row.unchanged_ && !before) before = seenOf(*form, {});
+    seen = seenOf(*form, host.events);
+    checkStructure(row, *form, file, line, label);
+  }
+
+  auto control = [&](const std::string& name) {
+    const SeenControl* c = seen.find(name);
+    if (!c) ROW_FAIL << "no control " << name;
+    return c;
+  };
+  for (const auto& [name, want] : row.texts_)
+    if (const auto* c = control(name); c && c->text != want)
+      ROW_FAIL << name << " shows \"" << c->text << "\", expected \"" << want << "\"";
+  for (const auto& [name, want] : row.visible_)
+    if (const auto* c = control(name); c && c->visible != want) ROW_FAIL << name << (want ? " is hidden" : " is shown");
+  for (const auto& [name, want] : row.enabled_)
+    if (const auto* c = control(name); c && c->enabled != want)
+      ROW_FAIL << name << (want ? " is disabled" : " is enabled");
+  for (const auto& [name, want] : row.selected_)
+    if (const auto* c = control(name); c && c->selected != want)
+      ROW_FAIL << name << " has option " << c->selected << " selected, expected " << want;
+  for (const auto& [what, want] : row.captions_) {
+    const auto* c = control(what.first);
+    const int i = controlNamed(*form, what.first);
+    if (!c || i < 0) continue;
+    const int k = what.second - form->def(i).firstIndex;
+    if (k < 0 || k >= static_cast<int>(c->captions.size())) ROW_FAIL << what.first << " has no option " << what.second;
+    else if (c->captions[static_cast<std::size_t>(k)] != want)
+      ROW_FAIL << what.first << "(" << what.second << ") reads \"" << c->captions[static_cast<std::size_t>(k)]
+               << "\", expected \"" << want << "\"";
+  }
+  for (const auto& [name, want] : row.entries_)
+    if (const auto* c = control(name); c && c->entries != want)
+      ROW_FAIL << name << " lists" << join(c->entries) << "\n  expected" << join(want);
+  for (const auto& [name, want] : row.chosen_)
+    if (const auto* c = control(name); c && c->listIndex != want)
+      ROW_FAIL << name << " has entry " << c->listIndex << " chosen, expected " << want;
+  if (row.title_ && seen.caption != *row.title_)
+    ROW_FAIL << "caption \"" << seen.caption << "\", expected \"" << *row.title_ << "\"";
+  for (const auto& name : row.absent_)
+    if (seen.find(name)) ROW_FAIL << "the window has a control " << name;
+  for (const auto& [input, want] : row.fields_) {
+    const int i = controlNamed(*form, input);
+    if (i < 0) {
+      ROW_FAIL << "no control " << input;
+      continue;
+    }
+    const int buddy = form->def(i).buddy;
+    const SeenControl* b = buddy >= 0 ? seen.find(form->qualifiedName(buddy)) : nullptr;
+    if (!b) ROW_FAIL << input << " has no caption label";
+    else if (b->text != want) ROW_FAIL << input << " is captioned \"" << b->text << "\", expected \"" << want << "\"";
+  }
+  if (row.unchanged_ && before)
+    for (std::size_t i = 0; i < seen.controls.size() && i < before->controls.size(); ++i) {
+      const SeenControl& now = seen.controls[i].second;
+      const SeenControl& was = before->controls[i].second;
+      if (std::find(row.unchanged_->begin(), row.unchanged_->end(), now.name) != row.unchanged_->end()) continue;
+      if (now.text != was.text) ROW_FAIL << now.name << " changed from \"" << was.text << "\" to \"" << now.text << "\"";
+      if (now.visible != was.visible) ROW_FAIL << now.name << (was.visible ? " was hidden" : " was shown");
     }
   if (row.clean_)
-    for (int i = 0; i < form->count(); ++i) {
-      const std::string& t = form->state(i).text;
-      if (showsNonsense(t)) ROW_FAIL << form->def(i).name << " shows \"" << t << "\"";
-    }
-  std::vector<std::string> messages, effects;
-  for (const auto& e : host.events) {
-    if (e.type == HostEvent::Type::Message) messages.push_back(e.prompt + "|" + e.title + "|" + iconName(e.icon));
-    else effects.push_back(describe(e));
-  }
+    for (const auto& [name, c] : seen.controls)
+      if (showsNonsense(c.text)) ROW_FAIL << c.name << " shows \"" << c.text << "\"";
   std::vector<std::string> wantMessages;
   for (const auto& m : row.messages_) {
     // the icon may be left out: a warning is meant
     wantMessages.push_back(std::count(m.begin(), m.end(), '|') >= 2 ? m : m + "|warning");
   }
   if (row.among_) {
-    for (const auto& m : messages) {
+    for (const auto& m : seen.messages) {
       bool allowed = false;
       for (const auto& a : *row.among_)
         allowed = allowed || m == (std::count(a.begin(), a.end(), '|') >= 2 ? a : a + "|warning");
       if (!allowed) ROW_FAIL << "unexpected message " << m;
     }
-  } else if (messages != wantMessages) ROW_FAIL << "messages" << join(messages) << "\n  expected" << join(wantMessages);
-  if (row.effects_ && effects != *row.effects_)
-    ROW_FAIL << "effects" << join(effects) << "\n  expected" << join(*row.effects_);
-  if (row.focus_ && focusName(*form) != *row.focus_)
-    ROW_FAIL << "focus on \"" << focusName(*form) << "\", expected \"" << *row.focus_ << "\"";
-  if (row.open_ && form->isOpen() != *row.open_) ROW_FAIL << (*row.open_ ? "window closed" : "window still open");
+  } else if (seen.messages != wantMessages) {
+    ROW_FAIL << "messages" << join(seen.messages) << "\n  expected" << join(wantMessages);
+  }
+  if (row.effects_ && effectsComparable) {
+    std::vector<std::string> want = *row.effects_;
+    if (rowDriver())  // the driver's JSON has no resizing
+      want.erase(std::remove_if(want.begin(), want.end(), [](const std::string& e) { return e.rfind("resize", 0) == 0; }),
+                 want.end());
+    if (seen.effects != want) ROW_FAIL << "effects" << join(seen.effects) << "\n  expected" << join(want);
+  }
+  if (row.focus_ && seen.focus != *row.focus_)
+    ROW_FAIL << "focus on \"" << seen.focus << "\", expected \"" << *row.focus_ << "\"";
+  if (row.open_ && seen.open != *row.open_) ROW_FAIL << (*row.open_ ? "window closed" : "window still open");
 #undef ROW_FAIL
 }
 

@@ -94,6 +94,7 @@ class Row {
 
  private:
   friend void play(const Row& row);
+  friend void checkStructure(const Row& row, const Form& form, const char* file, int line, const std::string& label);
   std::string form_;
   std::vector<std::string> steps_;
   std::source_location where_;

@@ -145,6 +145,40 @@ TEST(Sweep, TheValueReplacesAStepThatTypesIntoTheInput) {
   EXPECT_EQ(csv(q), "txtf,lblimp\n10,108.5\n");
 }
 
+// The marks of a curve's axis: round steps, a range from mark to mark, the
+// regional format, never "-0", and no nonsense for a single value, a range
+// too wide for steps or values too small for fixed decimals.
+TEST(Sweep, AxisMarksAtRoundSteps) {
+  struct Case {
+    double lo, hi;
+    Regional r;
+    std::string marks;
+  };
+  const Case cases[] = {
+      {0, 20, Regional::italian(), "0 5 10 15 20"},
+      {0.1, 0.35, Regional::italian(), "0,10 0,15 0,20 0,25 0,30 0,35"},
+      {7, 7, Regional::italian(), "6,0 6,5 7,0 7,5 8,0"},
+      {0, 0, Regional::italian(), "-1,0 -0,5 0,0 0,5 1,0"},
+      {-0.3, 0.3, Regional::italian(), "-0,3 -0,2 -0,1 0,0 0,1 0,2 0,3"},
+      {20, 0, Regional::english(), "0 5 10 15 20"},
+      {1200, 9000, Regional::english(), "0 2,000 4,000 6,000 8,000 10,000"},
+      {1e-300, 3e-300, Regional::italian(), "1E-300 1,5E-300 2E-300 2,5E-300 3E-300"},
+      {-1e308, 1e308, Regional::italian(), "-1E+308 1E+308"},
+  };
+  for (const auto& c : cases) {
+    const Axis a = axisOver(c.lo, c.hi, c.r);
+    std::string got;
+    for (const auto& m : a.marks) got += (got.empty() ? "" : " ") + m.text;
+    EXPECT_EQ(got, c.marks) << c.lo << " " << c.hi;
+    ASSERT_FALSE(a.marks.empty());
+    EXPECT_EQ(a.lo, a.marks.front().value);
+    EXPECT_EQ(a.hi, a.marks.back().value);
+    EXPECT_LE(a.lo, std::min(c.lo, c.hi));
+    EXPECT_GE(a.hi, std::max(c.lo, c.hi));
+    EXPECT_LE(a.marks.size(), 8u);
+  }
+}
+
 TEST(Sweep, UnknownNamesAreErrorsNotGaps) {
   EXPECT_THROW(sweep({"frmnessuna", "txtf", 0, 1, 2, "lblimp", {}}, Regional::italian(), Date{}), std::invalid_argument);
   EXPECT_THROW(sweep({"frmRLCserie", "txtx", 0, 1, 2, "lblimp", {}}, Regional::italian(), Date{}), std::invalid_argument);

@@ -1,0 +1,410 @@
+// One open window of the core, drawn from its layout model and its state.
+// Every user event goes to the core; what the core answers is projected
+// back. The element of a control carries data-control="NAME" (NAME(I) for
+// an element of an array); see the page contract in the README.
+import { drawingLabel, drawingSvg, fitLabels } from './drawing.js';
+import { pictureSvg } from './pictures.js';
+
+let serial = 0;
+
+function el(tag, attrs = {}, ...children) {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(attrs)) {
+    if (k === 'class') e.className = v;
+    else e.setAttribute(k, v);
+  }
+  e.append(...children);
+  return e;
+}
+
+const justify = { start: 'start', centre: 'center', end: 'end', fill: 'stretch' };
+
+export class FormWindow {
+  // core: the module's functions; handle: the open form; desk: the page's
+  // window manager (events the window asks for go there).
+  constructor(core, handle, desk) {
+    this.core = core;
+    this.handle = handle;
+    this.desk = desk;
+    this.defs = core.definitions(handle);
+    this.controls = new Map();  // name -> element
+    this.radios = new Map();    // name -> [radio inputs]
+    this.projecting = false;
+    this.pointerFocus = false;
+    this.id = `w${++serial}`;
+    this.build();
+  }
+
+  build() {
+    this.caption = el('span', { 'data-caption': '', class: 'caption', id: `${this.id}-caption` });
+    const menu = el('button', { type: 'button', class: 'window-menu', 'aria-label': 'Menu della finestra', title: 'Copia risultati, grafico' }, '⋮');
+    const close = el('button', { type: 'button', class: 'close-box', 'aria-label': 'Chiudi', title: 'Chiudi' }, '×');
+    this.titleBar = el('header', { class: 'title-bar' }, this.caption, menu, close);
+    this.body = el('div', { class: 'window-body' });
+    this.element = el('section', { class: 'window', role: 'dialog', 'aria-labelledby': this.caption.id, tabindex: '-1' },
+      this.titleBar, this.body);
+    close.addEventListener('click', () => this.send('close'));
+    menu.addEventListener('click', (e) => this.desk.windowMenu(this, e.currentTarget));
+    this.element.addEventListener('contextmenu', (e) => {
+      if (e.target.closest('input, select')) return;
+      e.preventDefault();
+      this.desk.windowMenu(this, e);
+    });
+    for (const [name, def] of Object.entries(this.defs)) this.controls.set(name, this.make(name, def));
+    this.element.addEventListener('pointerdown', () => { this.pointerFocus = true; }, true);
+    this.element.addEventListener('focusin', (e) => this.focused(e));
+    this.element.addEventListener('keydown', (e) => this.key(e));
+  }
+
+  make(name, def) {
+    const kind = def.kind;
+    let e;
+    switch (kind) {
+      case 'input':
+        e = el('input', { type: 'text', autocomplete: 'off', spellcheck: 'false', inputmode: 'decimal' });
+        e.addEventListener('input', () => this.send('type', name, -1, e.value));
+        break;
+      case 'button':
+        e = el('button', { type: 'button' });
+        if (def.picture) e.append(pictureSvg(def.picture));
+        e.append(el('span', { class: 'text' }));
+        e.addEventListener('click', () => this.send('click', name));
+        break;
+      case 'options': {
+        e = el('div', { role: 'radiogroup', class: 'options' });
+        this.radios.set(name, []);
+        break;
+      }
+      case 'list':
+        e = el('select');
+        e.addEventListener('change', () => this.send('pick', name, e.selectedIndex));
+        break;
+      case 'frame':
+        e = el('fieldset', { class: 'frame' }, el('legend'));
+        break;
+      case 'drawing':
+      case 'picture':
+        e = el('div', { class: kind === 'drawing' ? 'drawing-box' : 'picture' });
+        if (def.art) e.append(drawingSvg(def.art));
+        else e.append(pictureSvg(def.picture));
+        if (def.clickable) {
+          e.classList.add('clickable');
+          e.addEventListener('click', () => this.send('click', name));
+        }
+        break;
+      default:
+        if (def.onDrawing) return null;  // written on its drawing
+        e = el('span', { class: `label ${def.role}` });
+        if (def.clickable) {
+          e.classList.add('clickable');
+          e.addEventListener('click', () => this.send('click', name));
+        }
+    }
+    e.dataset.control = name;
+    e.dataset.kind = kind;
+    e.id = `${this.id}-${name.replace(/[()]/g, '_')}`;
+    return e;
+  }
+
+  // The radios of a group, made again when the count of its options changes.
+  radiosOf(name, group, count, firstIndex) {
+    let list = this.radios.get(name);
+    if (list.length === count) return list;
+    group.replaceChildren();
+    list = [];
+    for (let i = 0; i < count; ++i) {
+      const index = firstIndex + i;
+      const radio = el('input', { type: 'radio', name: `${this.id}-${name}`, 'data-index': index });
+      radio.addEventListener('click', () => this.send('click', name, index));
+      radio.addEventListener('keydown', (e) => {
+        const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[e.key];
+        if (!step) return;
+        // the arrows move within the group, and the focus rule selects
+        e.preventDefault();
+        const next = firstIndex + (((i + step) % count) + count) % count;
+        this.send('keyfocus', name, next);
+      });
+      list.push(radio);
+      group.append(el('label', { class: 'option' }, radio, el('span')));
+    }
+    this.radios.set(name, list);
+    return list;
+  }
+
+  // --- events
+
+  send(kind, name = '', option = -1, text = '') {
+    if (!this.open) return;
+    const answer = this.core.event(this.handle, kind, name, option, text);
+    if (answer.error) console.warn(`${this.form}: ${kind} ${name}: ${answer.error}`);
+    this.refresh();
+  }
+
+  focused(e) {
+    const byMouse = this.pointerFocus;
+    this.pointerFocus = false;
+    if (this.projecting) return;
+    const target = e.target.closest('[data-control], input[type=radio]');
+    if (!target) return;
+    let name = target.dataset.control, option = -1;
+    if (target.type === 'radio') {
+      name = target.closest('[data-control]').dataset.control;
+      option = +target.dataset.index;
+    }
+    if (!name || target.dataset.kind === 'options' || target.dataset.kind === 'frame') return;
+    this.send(byMouse ? 'mousefocus' : 'keyfocus', name, option);
+  }
+
+  key(e) {
+    if (e.defaultPrevented || e.altKey || e.metaKey) return;
+    if (e.key === 'Tab' && !e.ctrlKey) {
+      // the tab order is the window's own
+      e.preventDefault();
+      this.send('tab', '', e.shiftKey ? 1 : 0);
+    } else if (e.key === 'Enter' && !e.ctrlKey && !e.shiftKey && !e.target.closest('.title-bar')) {
+      e.preventDefault();
+      this.send('enter');
+    } else if (e.key === 'Escape' && !e.ctrlKey && !e.shiftKey) {
+      e.preventDefault();
+      this.send('escape');
+    } else if (e.ctrlKey && e.shiftKey && (e.key === 'C' || e.key === 'c')) {
+      e.preventDefault();
+      this.desk.copyResults(this);
+    }
+  }
+
+  // --- projection
+
+  // Reads the window's state (and arrangement, when it changed) and shows it;
+  // the events the window asked for go to the desk.
+  refresh() {
+    const s = this.core.state(this.handle);
+    this.form = s.form;
+    this.open = s.open;
+    this.modal = s.modal;
+    this.geometry = s.geometry;
+    this.element.dataset.form = s.form;
+    if (s.open) {
+      const layoutText = JSON.stringify(this.core.layout(this.handle));
+      if (layoutText !== this.layoutText) {
+        this.layoutText = layoutText;
+        this.layout = JSON.parse(layoutText);
+        this.arrange();
+      }
+      this.project(s);
+    }
+    this.desk.carryOut(this, s.events);
+    return s;
+  }
+
+  project(s) {
+    this.projecting = true;
+    this.caption.textContent = s.caption;
+    for (const [name, c] of Object.entries(s.controls)) {
+      const e = this.controls.get(name);
+      const look = s.look[name];
+      if (!e) continue;
+      this.show(name, e, c, look);
+      switch (c.kind) {
+        case 'input':
+          if (e.value !== c.text) e.value = c.text;
+          e.disabled = !c.enabled;
+          break;
+        case 'button':
+          e.querySelector('.text').textContent = c.text;
+          e.disabled = !c.enabled;
+          if (!c.text && look.tooltip) e.setAttribute('aria-label', look.tooltip);
+          break;
+        case 'options': {
+          const def = this.defs[name];
+          const radios = this.radiosOf(name, e, c.captions.length, def.firstIndex);
+          radios.forEach((r, i) => {
+            r.checked = c.selected === def.firstIndex + i;
+            r.disabled = !look.enabled;
+            const span = r.nextElementSibling;
+            span.textContent = c.captions[i];
+            span.style.color = look.captionColors[i] || '';
+            const tip = look.optionTooltips[i];
+            if (tip) r.parentElement.title = tip;
+            else r.parentElement.removeAttribute('title');
+          });
+          break;
+        }
+        case 'list': {
+          const shown = [...e.options].map((o) => o.text);
+          if (shown.length !== c.entries.length || shown.some((t, i) => t !== c.entries[i]))
+            e.replaceChildren(...c.entries.map((t) => el('option', {}, t)));
+          e.selectedIndex = c.index;
+          e.disabled = !look.enabled;
+          break;
+        }
+        case 'frame':
+          e.firstElementChild.textContent = c.text;
+          break;
+        case 'label':
+          e.textContent = c.text;
+          break;
+      }
+    }
+    for (const g of this.body.querySelectorAll('.drawing-label')) {
+      const c = s.controls[g.dataset.control], look = s.look[g.dataset.control];
+      g.style.display = look.shown ? '' : 'none';
+      g.style.color = look.fore || '';
+      g.classList.toggle('clickable', this.defs[g.dataset.control].clickable);
+      g.dataset.text = c.text;
+    }
+    this.focusShown(s.focus);
+    this.projecting = false;
+  }
+
+  // Hidden controls are not shown: those that keep their room keep it.
+  show(name, e, c, look) {
+    const keeps = this.keepsRoom.get(name) ?? true;
+    e.classList.toggle('hidden', !c.visible && !keeps);
+    e.classList.toggle('invisible', !c.visible && keeps);
+    e.title = look.tooltip || '';
+    e.style.color = look.fore || '';
+    e.style.backgroundColor = look.back || '';
+  }
+
+  focusShown(name) {
+    this.focusName = name;
+    if (!name || !this.desk.isActive(this)) return;
+    const target = this.elementOfFocus(name);
+    if (target && document.activeElement !== target) target.focus({ preventScroll: false });
+  }
+
+  elementOfFocus(name) {
+    if (this.controls.get(name)) return this.controls.get(name);
+    const m = /^(.*)\((\d+)\)$/.exec(name);
+    if (!m) return null;
+    const radios = this.radios.get(m[1]);
+    return radios?.find((r) => +r.dataset.index === +m[2]) || null;
+  }
+
+  // --- arrangement
+
+  arrange() {
+    const l = this.layout;
+    this.keepsRoom = new Map();
+    for (const box of l.boxes)
+      for (const item of box.items) if (item.control) this.keepsRoom.set(item.control, item.keepsRoom);
+    // the labels written on drawings move with their texts
+    for (const d of l.drawings) {
+      const box = this.controls.get(d.control);
+      const svg = box?.querySelector('svg');
+      if (!svg) continue;
+      svg.querySelectorAll('.drawing-label').forEach((g) => g.remove());
+      const byControl = new Map();
+      for (const a of d.labels) {
+        if (!byControl.has(a.control)) byControl.set(a.control, []);
+        byControl.get(a.control).push(a);
+      }
+      for (const [name, boxes] of byControl) {
+        const g = drawingLabel(name, boxes);
+        if (this.defs[name]?.clickable) g.addEventListener('click', () => this.send('click', name));
+        svg.append(g);
+      }
+      box.style.setProperty('--drawing-width', `${d.width}px`);
+      box.style.setProperty('--drawing-ratio', `${d.width} / ${d.height}`);
+    }
+    for (const [name, e] of this.controls) {
+      if (!e) continue;
+      const item = this.itemOf(name);
+      if (item) {
+        e.classList.toggle('wraps', item.wraps);
+        if (item.minChars) e.style.setProperty('--chars', item.minChars);
+        if (item.labelledBy.length)
+          e.setAttribute('aria-labelledby', item.labelledBy.map((n) => this.controls.get(n)?.id).filter(Boolean).join(' '));
+        e.dataset.role = item.role;
+      }
+    }
+    this.fold(this.desk.narrow);
+    requestAnimationFrame(() => this.body.querySelectorAll('svg').forEach(fitLabels));
+  }
+
+  itemOf(name) {
+    for (const box of this.layout.boxes) for (const item of box.items) if (item.control === name) return item;
+    return null;
+  }
+
+  // Wide: the boxes of the layout model as grids; narrow: its folded list,
+  // one line under the other.
+  fold(narrow) {
+    this.narrow = narrow;
+    for (const e of this.controls.values()) if (e?.tagName === 'FIELDSET') e.replaceChildren(e.firstElementChild);
+    const content = narrow ? this.folded() : this.box(0);
+    this.body.replaceChildren(content);
+    this.body.classList.toggle('folded', narrow);
+    const size = this.layout.size;
+    this.element.style.setProperty('--designed-width', size ? `${Math.round(size.width / 15)}px` : 'auto');
+  }
+
+  box(b) {
+    const box = this.layout.boxes[b];
+    if (box.kind === 'buttons') {
+      const row = el('div', { class: 'buttons' });
+      for (const item of box.items) row.append(this.controls.get(item.control));
+      return row;
+    }
+    const grid = el('div', { class: `grid box-${box.kind}` });
+    const columns = [];
+    for (let c = 0; c < box.columns; ++c) columns.push(c === box.stretch ? 'minmax(0, 1fr)' : 'auto');
+    grid.style.gridTemplateColumns = columns.join(' ');
+    for (const item of box.items) {
+      let e;
+      if (item.role === 'frame') {
+        e = this.controls.get(item.control);
+        e.append(this.box(item.box));
+      } else if (item.box !== null) {
+        e = this.box(item.box);
+        if (item.align !== 'fill') e.style.alignSelf = 'start';
+      } else {
+        e = this.controls.get(item.control);
+      }
+      if (!e) continue;
+      e.style.gridRow = `${item.row + 1} / span ${item.rowSpan}`;
+      e.style.gridColumn = `${item.column + 1} / span ${item.columnSpan}`;
+      e.style.justifySelf = justify[item.align];
+      grid.append(e);
+    }
+    return grid;
+  }
+
+  folded() {
+    const column = el('div', { class: 'column' });
+    let frame = null, buttons = null;
+    for (const line of this.layout.folded) {
+      const e = this.controls.get(line.control);
+      if (!e) continue;
+      e.style.gridRow = e.style.gridColumn = e.style.justifySelf = '';
+      const into = line.frame ? this.controls.get(line.frame) : column;
+      if (line.role === 'frame') {
+        frame = e;
+        column.append(e);
+        buttons = null;
+        continue;
+      }
+      if (line.role === 'button') {
+        if (!buttons || buttons.parentElement !== into) {
+          buttons = el('div', { class: 'buttons' });
+          into.append(buttons);
+        }
+        buttons.append(e);
+        continue;
+      }
+      buttons = null;
+      into.append(e);
+    }
+    void frame;
+    return column;
+  }
+
+  // --- life
+
+  remove() {
+    this.open = false;
+    this.element.remove();
+    this.core.release(this.handle);
+  }
+}
