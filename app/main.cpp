@@ -11,6 +11,7 @@
 #include "regional/regional.h"
 #include "ui/main_window.h"
 #include "ui/qt_host.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmorante"));
   QApplication::setQuitOnLastWindowClosed(false);
+  vm::ui::installQtTranslations(app, QLocale::system());
   vm::ui::QtHost host;
   host.setRegional(vm::regionalOf(QLocale::system()));
   vm::ui::MainWindow main(host);

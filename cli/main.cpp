@@ -3,7 +3,7 @@
 //   velmorante-cli menu
 //   velmorante-cli run [--locale NAME] FORM [STEP...]
 //   velmorante-cli search WORDS...
-//   velmorante-cli sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [STEP...]
+//   velmorante-cli sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [--words] [STEP...]
 //   velmorante-cli layout [--locale NAME] FORM [STEP...]
 //   velmorante-cli batch    (one command a line, as a JSON array of its arguments)
 // The system it runs on (QtCore natively, Intl under node) answers through
@@ -99,7 +99,7 @@ int sweep(const Args& args, std::string& out) {
   if (i >= args.size()) throw Failure{"sweep needs a form name"};
   vm::SweepRequest q;
   q.form = args[i++];
-  bool vary = false, result = false;
+  bool vary = false, result = false, words = false;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--vary" && i + 1 < args.size()) {
@@ -118,12 +118,18 @@ int sweep(const Args& args, std::string& out) {
     } else if (a == "--result" && i + 1 < args.size()) {
       q.result = args[++i];
       result = true;
+    } else if (a == "--words") {
+      words = true;
     } else {
       q.steps.push_back(a);
     }
   }
   if (!vary || !result) throw Failure{"sweep needs --vary NAME=FROM:TO:POINTS and --result NAME"};
-  out += vm::sweepCsv(q, vm::sweep(q, regional, today()));
+  const auto points = vm::sweep(q, regional, today());
+  // with --words, a second head line names the two in the window's words
+  std::vector<std::pair<std::string, std::string>> heads;
+  if (words) heads = {{q.vary, q.result}, vm::sweepWords(q, regional, today())};
+  out += vm::sweepCsv(q, points, heads);
   return 0;
 }
 
@@ -170,7 +176,7 @@ int command(const Args& args, std::string& out) {
   if (cmd == "layout") return layout(args, out);
   if (cmd != "run")
     throw Failure{"usage: velmorante-cli list | menu | run [--locale NAME] FORM [STEP...] | search WORDS... | "
-                  "sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [STEP...] | "
+                  "sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [--words] [STEP...] | "
                   "layout [--locale NAME] FORM [STEP...]"};
   std::size_t i = 2;
   const vm::Regional regional = localeOption(args, i);

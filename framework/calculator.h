@@ -187,6 +187,12 @@ class Ref {
   // Places a label written as the columns of a table row on a drawing: the
   // piece of its text from character starts[k] on sits at marks[k].
   Ref& atColumns(Art drawing, const std::vector<std::string>& marks, const std::vector<std::size_t>& starts);
+  // The short words that name this quantity where the window declares no
+  // caption for it: a result whose line speaks for itself, a value on a
+  // drawing, a list without a caption ("induttanza della bobina"). A copy of
+  // the results and a curve name it by them; a caption of its own (label,
+  // captionedBy) still comes first.
+  Ref& says(std::string words);
   Ref& onClick(std::function<void()> fn);
   Ref& onClick(std::function<void(int)> fn);
   Ref& onChange(std::function<void()> fn);
@@ -366,6 +372,11 @@ Ref<H>& Ref<H>::atColumns(Art drawing, const std::vector<std::string>& marks, co
     const Mark& m = b_->def(drawing.id).art->markAt(marks[k]);
     d.columns.push_back(TextColumn{starts[k], m.x, m.y});
   }
+  return *this;
+}
+template <class H>
+Ref<H>& Ref<H>::says(std::string words) {
+  b_->def(id_).says = std::move(words);
   return *this;
 }
 template <class H>

@@ -115,6 +115,9 @@ struct ControlDef {
   int gridRow = -1;        // its row in the grid (-1: the row of column captions)
   int gridColumn = -1;     // its column in the grid (-1: the column of row captions)
   std::vector<TextColumn> columns;  // a label on a drawing written as columns
+  // The words that name this quantity where the window shows none for it
+  // (a copy of the results and a curve name it by them).
+  std::string says;
   std::function<void(int)> onClick;
   std::function<void()> onChange;
   std::function<void(int)> onChoose;
@@ -147,6 +150,11 @@ class Form {
   const std::vector<ControlState>& states() const { return states_; }
   const ControlDef& def(int id) const { return defs_.at(static_cast<std::size_t>(id)); }
   const ControlState& state(int id) const { return states_.at(static_cast<std::size_t>(id)); }
+  // The state a control is declared with (before the window loads).
+  const ControlState& designState(int id) const {
+    const auto i = static_cast<std::size_t>(id);
+    return i < loadStates_.size() ? loadStates_[i] : state(id);
+  }
   int count() const { return static_cast<int>(defs_.size()); }
   // The control named `name` (element `index` of an array), or -1.
   int find(std::string_view name, int index = -1) const;

@@ -386,7 +386,10 @@ class Arranger {
         if (with_[ix(id)] != With::Drawing || d.drawing != art) continue;
         const std::string& text = f_.state(id).text;
         if (d.columns.empty()) {
-          dl.labels.push_back(anchored(id, -1, std::string(text), d.anchorX, d.anchorY, dl.width));
+          std::string shown = d.role == vm::Role::Result ? shownText(text, kLongestWordOnDrawing) : text;
+          const bool cut = shown != text;
+          dl.labels.push_back(anchored(id, -1, std::move(shown), d.anchorX, d.anchorY, dl.width));
+          dl.labels.back().cut = cut;
         } else {
           for (std::size_t k = 0; k < d.columns.size(); ++k) {
             const std::size_t from = offsetOf(text, d.columns[k].from);
@@ -528,6 +531,33 @@ class Arranger {
 };
 
 }  // namespace
+
+std::string shownText(std::string_view text, std::size_t longest) {
+  std::string out;
+  std::size_t word = 0;  // characters of the word under way
+  bool cutting = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ' ' || c == '\n') {
+      word = 0;
+      cutting = false;
+      out += c;
+      continue;
+    }
+    const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (starts && ++word == longest) {
+      // the rest of a word too long for its room: cut, if it goes on
+      std::size_t end = i + 1;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+      if (end < text.size() && text[end] != ' ' && text[end] != '\n') {
+        cutting = true;
+        out += "\u2026";
+      }
+    }
+    if (!cutting) out += c;
+  }
+  return out;
+}
 
 std::size_t characters(std::string_view text) {
   std::size_t n = 0;

@@ -80,6 +80,7 @@ struct Anchored {
   int control = -1;
   int piece = -1;           // the column of the label's text, or -1 for the whole text
   std::string text;         // what is written there (a line break where the model breaks it)
+  bool cut = false;         // a word of the text is cut short (see shownText)
   double textSize = kTextSize;  // the size it is written in, drawing units
   double anchorX = 0, anchorY = 0;
   double left = 0, top = 0, width = 0, height = 0;  // the box it is written in
@@ -114,6 +115,16 @@ constexpr double kButtonRowWidth = 44;
 constexpr double kButtonPadding = 2;
 // The most entries a list shows at once; a longer list scrolls.
 constexpr int kListEntries = 15;
+
+// The most characters a word of a result shows; a longer one (a number of
+// absurd size, written out digit by digit) is cut short and ends in "…".
+// The whole text stays the control's: its tooltip and a copy show it. A
+// value on a drawing has less room among the strokes.
+constexpr std::size_t kLongestWord = 28;
+constexpr std::size_t kLongestWordOnDrawing = 16;
+// What a result shows of `text`: the text itself, each word longer than
+// `longest` characters cut short.
+std::string shownText(std::string_view text, std::size_t longest = kLongestWord);
 
 // The width of `text` written at `size`: of its widest line (an estimate that
 // errs on the wide side). A label is as many lines high as its text has.

@@ -1,7 +1,7 @@
 #pragma once
 // A window as plain text lines, ready to paste into a log or a message: its
-// caption, its inputs with their captions, its choices and its visible
-// results.
+// caption, its inputs and lists and its visible results, each named in the
+// words the window uses for it (see words.h), and its choices.
 #include <string>
 
 #include "form.h"

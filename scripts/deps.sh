@@ -5,6 +5,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core ccache
           emscripten nodejs chromium)
 missing=()
+# Qt's own dialogs and menus in the user's language (Italian by default)
+packages+=(qt6-translations-l10n)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done

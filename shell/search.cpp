@@ -47,6 +47,119 @@ int match(const std::vector<std::string>& in, const std::string& w) {
   return best;
 }
 
+// The words radio amateurs type for what the captions call otherwise:
+// English terms and common abbreviations, each with the Italian words of
+// the captions it stands for ("|" between them; a phrase of several words
+// matches where each of its words does). A word of a query is looked up
+// folded, and an English plural without its "s".
+struct Synonym {
+  std::string_view word, means;
+};
+constexpr Synonym kSynonyms[] = {
+    {"swr", "ros|return loss"},
+    {"vswr", "ros|return loss"},
+    {"balun", "balun|un un"},
+    {"unun", "un un|unun"},
+    {"choke", "choke|impedenze"},
+    {"dipole", "dipolo|dipoli"},
+    {"coax", "coassiale|coassiali|coax|cavi rg"},
+    {"coaxial", "coassiale|coassiali"},
+    {"cable", "cavi"},
+    {"toroid", "toroidale|toroidi"},
+    {"toroidal", "toroidale"},
+    {"core", "nuclei"},
+    {"beam", "yagi|quad|moxon|hb9cv"},
+    {"magloop", "loop magnetica"},
+    {"magnetic", "magnetica"},
+    {"attenuator", "attenuatore|attenuazione"},
+    {"pad", "attenuatore|rete"},
+    {"coil", "bobina|induttanza"},
+    {"inductor", "induttanza|bobina"},
+    {"inductance", "induttanza"},
+    {"capacitor", "condensatore|condensatori|cond"},
+    {"capacitance", "capacita"},
+    {"resistor", "resistenza"},
+    {"resistance", "resistenza"},
+    {"filter", "filtro"},
+    {"lowpass", "passa basso"},
+    {"highpass", "passa alto"},
+    {"bandpass", "passabanda|passa banda"},
+    {"low", "basso"},
+    {"high", "alto"},
+    {"pass", "passa"},
+    {"match", "adatt|match"},
+    {"matching", "adatt"},
+    {"tuner", "adatt|sintonia"},
+    {"impedance", "impedenza"},
+    {"reactance", "reattanza"},
+    {"resonance", "risonanza"},
+    {"frequency", "frequenza"},
+    {"wavelength", "frequenza metri|lunghezza"},
+    {"power", "potenza"},
+    {"voltage", "tensione|volt"},
+    {"current", "corrente"},
+    {"transformer", "trasformatore|trasf"},
+    {"valve", "valvola|anodica"},
+    {"tube", "valvola|anodica"},
+    {"vertical", "verticale"},
+    {"groundplane", "g p|verticale"},
+    {"wire", "filo"},
+    {"skin", "pelle"},
+    {"helical", "elicoidale"},
+    {"dish", "parabola"},
+    {"line", "linea"},
+    {"regulator", "78xx|317"},
+    {"rectifier", "rettificatori"},
+    {"diode", "diodi"},
+    {"gain", "guadagno"},
+    {"trap", "trappola|trapp"},
+    {"multiband", "multigamma"},
+    {"shortened", "accorciata|accorciato"},
+    {"radiation", "radiazione"},
+    {"divider", "partitore"},
+    {"time", "tempo"},
+    {"constant", "costante"},
+    {"gauge", "awg"},
+    {"temperature", "temperatura"},
+    {"signal", "segnale"},
+    {"probe", "sonde"},
+    {"amplifier", "amplif|finale|lineare"},
+    {"transmitter", "trasmettitore"},
+};
+
+// The Italian words (phrases) a query word also stands for.
+std::vector<std::vector<std::string>> synonymsOf(const std::string& w) {
+  const Synonym* found = nullptr;
+  for (const auto& s : kSynonyms) {
+    if (s.word == w || (w.size() > 3 && w.back() == 's' && s.word == std::string_view(w).substr(0, w.size() - 1)))
+      found = &s;
+    if (found) break;
+  }
+  std::vector<std::vector<std::string>> out;
+  if (!found) return out;
+  std::string_view rest = found->means;
+  while (!rest.empty()) {
+    const auto bar = rest.find('|');
+    out.push_back(words(rest.substr(0, bar)));
+    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+  }
+  return out;
+}
+
+// As match, for a query word and the words it stands for: a phrase counts
+// as its weakest word.
+int matchAny(const std::vector<std::string>& in, const std::string& w,
+             const std::vector<std::vector<std::string>>& also) {
+  int best = match(in, w);
+  for (const auto& phrase : also) {
+    int weakest = 3;
+    for (const auto& x : phrase) weakest = std::min(weakest, match(in, x));
+    // a word a term stands for counts where a word begins with it, not inside one
+    if (weakest >= 2) best = std::max(best, weakest);
+  }
+  return best;
+}
+
 }  // namespace
 
 std::string CommandSearch::fold(std::string_view text) {
@@ -110,13 +223,17 @@ CommandSearch::CommandSearch() {
 std::vector<CommandHit> CommandSearch::find(std::string_view query, std::size_t limit) const {
   const std::vector<std::string> ws = words(query);
   if (ws.empty()) return {};
+  std::vector<std::vector<std::vector<std::string>>> synonyms;
+  for (const auto& w : ws) synonyms.push_back(synonymsOf(w));
   std::vector<std::pair<int, std::size_t>> scored;  // score, catalogue order
   for (std::size_t i = 0; i < commands_.size(); ++i) {
     const auto& x = commands_[i];
     int score = 0;
     bool all = true;
-    for (const auto& w : ws) {
-      const int c = match(x.caption, w), win = match(x.window, w), p = match(x.path, w);
+    for (std::size_t k = 0; k < ws.size(); ++k) {
+      const auto& w = ws[k];
+      const auto& also = synonyms[k];
+      const int c = matchAny(x.caption, w, also), win = matchAny(x.window, w, also), p = matchAny(x.path, w, also);
       const int best = std::max({c * 10, win * 6, p * 4});
       if (best == 0) {
         all = false;

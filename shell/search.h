@@ -1,7 +1,7 @@
 #pragma once
 // Finding a command of the menu catalogue by the words of its caption, of
 // its menu path and of its window's caption, whatever the case and the
-// accents.
+// accents, and by the English and technical words radio amateurs type.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +24,9 @@ class CommandSearch {
   // The commands that every word matches, best first: a word that begins a
   // word of the command's caption counts most, then one that begins a word
   // of the window's caption or of the menu path, then one found inside a
-  // word. At most `limit` hits.
+  // word. A word radio amateurs use for what the captions call otherwise
+  // ("swr", "coax", "toroid", "attenuator") finds the captions' own words
+  // too. At most `limit` hits.
   std::vector<CommandHit> find(std::string_view words, std::size_t limit = 50) const;
 
   // Lower case, accents taken off, anything but letters and digits a blank.

@@ -10,6 +10,7 @@
 #include "framework/exact_decimal.h"
 #include "framework/headless.h"
 #include "framework/steps.h"
+#include "framework/words.h"
 
 namespace vm {
 
@@ -133,37 +134,90 @@ std::vector<std::string> stepsOf(const Form& form, const std::string& vary) {
   return out;
 }
 
-std::vector<SweepPoint> sweep(const SweepRequest& q, const Regional& regional, const Date& today,
-                              const FormMaker& maker) {
-  const FormMaker make = maker ? maker : FormMaker([](std::string_view name) { return makeForm(name); });
+namespace {
+
+// One point of a request, on a fresh copy of its window.
+struct Played {
+  std::unique_ptr<Form> form;
+  int vary = -1, result = -1;
+  bool refused = false;
+};
+
+// The control named NAME or NAME(I) (an element of a control array), or -1.
+int findNamed(const Form& form, const std::string& name) {
+  const auto open = name.find('(');
+  if (open == std::string::npos || name.back() != ')') return form.find(name);
+  int index = -1;
+  const char* first = name.data() + open + 1;
+  const char* last = name.data() + name.size() - 1;
+  const auto res = std::from_chars(first, last, index);
+  if (res.ec != std::errc() || res.ptr != last) return -1;
+  return form.find(std::string_view(name).substr(0, open), index);
+}
+
+Played play(const SweepRequest& q, double x, const Regional& regional, const Date& today, const FormMaker& make) {
+  Played out;
+  out.form = make(q.form);
+  Form& form = *out.form;
+  HeadlessHost host;
+  host.date = today;
+  form.open(host, regional, catalogueMode(q.form).value_or(OpenHow::Modeless) == OpenHow::Modal);
+  out.vary = findNamed(form, q.vary);
+  if (out.vary < 0 || form.def(out.vary).kind != Kind::Input) throw std::invalid_argument("no input named " + q.vary);
+  out.result = findNamed(form, q.result);
+  if (out.result < 0) throw std::invalid_argument("no control named " + q.result);
+  bool played = true;
+  for (const auto& s : stepsFor(q, x)) played = applyStep(form, s) && played;
+  out.refused = !played || !form.isOpen();
+  for (const auto& e : host.events) out.refused = out.refused || e.type == HostEvent::Type::Message;
+  return out;
+}
+
+FormMaker checked(const SweepRequest& q, const FormMaker& maker) {
   if (q.points < 1) throw std::invalid_argument("a sweep needs at least one point");
   if (maker ? !maker(q.form) : !findCalculator(q.form)) throw std::invalid_argument("unknown form: " + q.form);
-  const bool modal = catalogueMode(q.form).value_or(OpenHow::Modeless) == OpenHow::Modal;
+  return maker ? maker : FormMaker([](std::string_view name) { return makeForm(name); });
+}
+
+// A field of a CSV line, quoted where it holds a comma, a quote or a line break.
+std::string csvField(const std::string& s) {
+  if (s.find_first_of(",\"\r\n") == std::string::npos) return s;
+  std::string out = "\"";
+  for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+}  // namespace
+
+std::vector<SweepPoint> sweep(const SweepRequest& q, const Regional& regional, const Date& today,
+                              const FormMaker& maker) {
+  const FormMaker make = checked(q, maker);
   std::vector<SweepPoint> out;
   for (int k = 0; k < q.points; ++k) {
     SweepPoint p;
     p.x = q.points == 1 ? q.from : q.from + (q.to - q.from) * k / (q.points - 1);
     p.x = rounded(p.x);
-    auto form = make(q.form);
-    HeadlessHost host;
-    host.date = today;
-    form->open(host, regional, modal);
-    const int vary = form->find(q.vary);
-    if (vary < 0 || form->def(vary).kind != Kind::Input) throw std::invalid_argument("no input named " + q.vary);
-    const int result = form->find(q.result);
-    if (result < 0) throw std::invalid_argument("no control named " + q.result);
-    bool played = true;
-    for (const auto& s : stepsFor(q, p.x)) played = applyStep(*form, s) && played;
-    bool refused = !played || !form->isOpen();
-    for (const auto& e : host.events) refused = refused || e.type == HostEvent::Type::Message;
-    if (!refused && form->shown(result)) p.y = shownNumber(form->state(result).text, regional);
+    const Played one = play(q, p.x, regional, today, make);
+    if (!one.refused && one.form->shown(one.result))
+      p.y = shownNumber(one.form->state(one.result).text, regional);
     out.push_back(p);
   }
   return out;
 }
 
-std::string sweepCsv(const SweepRequest& q, const std::vector<SweepPoint>& points) {
-  std::string out = q.vary + "," + q.result + "\n";
+std::pair<std::string, std::string> sweepWords(const SweepRequest& q, const Regional& regional, const Date& today,
+                                               const FormMaker& maker) {
+  const Played one = play(q, rounded(q.from), regional, today, checked(q, maker));
+  const std::vector<Words> words = wordsOf(*one.form);
+  auto name = [&](int id) { return asName(words[static_cast<std::size_t>(id)]); };
+  return {name(one.vary), name(one.result)};
+}
+
+std::string sweepCsv(const SweepRequest& q, const std::vector<SweepPoint>& points,
+                     const std::vector<std::pair<std::string, std::string>>& heads) {
+  std::string out;
+  if (heads.empty()) out = q.vary + "," + q.result + "\n";
+  for (const auto& [x, y] : heads) out += csvField(x) + "," + csvField(y) + "\n";
   for (const auto& p : points) out += plainNumber(p.x) + "," + (p.y ? plainNumber(*p.y) : std::string()) + "\n";
   return out;
 }

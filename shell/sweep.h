@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/form.h"
@@ -51,8 +52,16 @@ std::vector<SweepPoint> sweep(const SweepRequest& request, const Regional& regio
 std::optional<double> shownNumber(std::string_view text, const Regional& regional);
 
 // The points as CSV lines: a head with the two names, then x,y (an empty y
-// for a gap), numbers with a decimal point.
-std::string sweepCsv(const SweepRequest& request, const std::vector<SweepPoint>& points);
+// for a gap), numbers with a decimal point. The head is the controls' names,
+// or the lines of names given in `heads` (quoted where CSV needs it).
+std::string sweepCsv(const SweepRequest& request, const std::vector<SweepPoint>& points,
+                     const std::vector<std::pair<std::string, std::string>>& heads = {});
+
+// The words the window uses for the varied input and for the result (see
+// framework/words.h), as it shows them once the steps of the first point
+// have run; throws as sweep does.
+std::pair<std::string, std::string> sweepWords(const SweepRequest& request, const Regional& regional,
+                                               const Date& today, const FormMaker& make = {});
 
 // One axis of a curve: a range that begins and ends on a mark, and the marks
 // at round steps (1, 2 or 5 times a power of ten), their texts in the

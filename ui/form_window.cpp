@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
@@ -48,6 +49,7 @@ FormWindow::FormWindow(std::unique_ptr<Form> form, std::optional<QFont> desktopT
   setObjectName(qs(form_->name()));
   setSizeGripEnabled(false);
   body_->setObjectName(QStringLiteral("corpo"));
+  addWindowCommands();
   parts_ = buildWindow(*this, body_, layout::arrange(*form_), measures, &routing_);
   const auto& g = form_->geometry();
   if (g.width && g.height) fit_.setDesigned(QSize(*g.width, *g.height));
@@ -62,18 +64,43 @@ FormWindow::~FormWindow() {
 
 int FormWindow::px(int twips) const { return pixelsOf(twips, screen()); }
 
-void FormWindow::contextMenuEvent(QContextMenuEvent* e) {
-  // what a user may do with any window; made when asked for, not at opening
-  QMenu menu(this);
-  QAction* copy = menu.addAction(QStringLiteral("Copia risultati"));
-  copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-  QAction* plot = menu.addAction(QStringLiteral("Grafico al variare di un dato..."));
-  QAction* chosen = menu.exec(e->globalPos());
-  if (chosen == copy) copyResults();
-  else if (chosen == plot) guarded("grafico", [this] {
+void FormWindow::addWindowCommands() {
+  // what a user may do with any window, from any of its controls
+  copy_ = new QAction(QStringLiteral("Copia risultati"), this);
+  copy_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  copy_->setShortcutContext(Qt::WindowShortcut);
+  connect(copy_, &QAction::triggered, this, [this] { copyResults(); });
+  addAction(copy_);
+  plot_ = new QAction(QStringLiteral("Grafico al variare di un dato..."), this);
+  connect(plot_, &QAction::triggered, this, [this] {
+    guarded("grafico", [this] {
       if (auto* host = dynamic_cast<QtHost*>(form_->hostIf())) showSweepDialog(*form_, this, *host);
     });
+  });
+  addAction(plot_);
 }
+
+std::unique_ptr<QMenu> FormWindow::menuFor(QWidget* w) {
+  std::unique_ptr<QMenu> menu;
+  // a text field keeps its own commands (undo, cut, paste ...) above the window's
+  if (auto* field = qobject_cast<QLineEdit*>(w)) {
+    menu.reset(field->createStandardContextMenu());
+    menu->addSeparator();
+  } else {
+    menu = std::make_unique<QMenu>(this);
+  }
+  menu->addAction(copy_);
+  menu->addAction(plot_);
+  return menu;
+}
+
+void FormWindow::showMenu(QWidget* w, QPoint globalPos) {
+  // made when asked for, not at opening
+  const std::unique_ptr<QMenu> menu = menuFor(w);
+  menu->exec(globalPos);
+}
+
+void FormWindow::contextMenuEvent(QContextMenuEvent* e) { showMenu(nullptr, e->globalPos()); }
 
 bool FormWindow::guarded(const std::string& event, const std::function<void()>& fn) {
   if (auto* host = dynamic_cast<QtHost*>(form_->hostIf()))
@@ -185,11 +212,6 @@ void FormWindow::keyPressEvent(QKeyEvent* e) {
   const auto mods = e->modifiers() & ~Qt::KeypadModifier;
   if (mods == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
     pressDefault();
-    e->accept();
-    return;
-  }
-  if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && e->key() == Qt::Key_C) {
-    copyResults();
     e->accept();
     return;
   }

@@ -18,7 +18,9 @@
 #include "window_fit.h"
 #include "window_projection.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 
 namespace vm::ui {
 
@@ -68,8 +70,13 @@ class FormWindow : public QDialog {
   bool pressClose();
 
   // The window's caption, inputs and visible results as plain text, put on
-  // the clipboard ("Copia risultati", Ctrl+Shift+C).
+  // the clipboard ("Copia risultati", Ctrl+Shift+C from any control).
   void copyResults();
+  // The context menu of control widget `w` (null: of the window): a text
+  // field's own commands, then the window's ("Copia risultati", "Grafico al
+  // variare di un dato...").
+  std::unique_ptr<QMenu> menuFor(QWidget* w);
+  void showMenu(QWidget* w, QPoint globalPos);
   // The hint under an input whose text the reading took only in part
   // ("letto come 7"); null when the input shows none.
   QLabel* readingHint(int id) const { return projection_.readingHint(id); }
@@ -94,6 +101,7 @@ class FormWindow : public QDialog {
  private:
   // Measures the window anew once the events of the change that asks for it are done.
   void refitLater();
+  void addWindowCommands();
   void watchScreen();
   void follow(QScreen* s);
 
@@ -107,6 +115,8 @@ class FormWindow : public QDialog {
   bool projecting_ = false;
   bool measured_ = false;  // fitted once
   bool refitAsked_ = false;
+  QAction* copy_ = nullptr;
+  QAction* plot_ = nullptr;
   QPointer<QWindow> watched_;  // the window handle whose screen is followed
   std::vector<QMetaObject::Connection> screenWatch_;
 };

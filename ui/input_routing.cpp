@@ -1,6 +1,7 @@
 #include "input_routing.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,7 +40,8 @@ bool InputRouting::typeInList(int id, const QKeyEvent& k) {
 bool InputRouting::eventFilter(QObject* watched, QEvent* e) {
   // most events (paints, moves, polish) are none of the filter's business
   const auto type = e->type();
-  if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::MouseButtonRelease)
+  if (type != QEvent::FocusIn && type != QEvent::KeyPress && type != QEvent::MouseButtonRelease &&
+      type != QEvent::ContextMenu)
     return QObject::eventFilter(watched, e);
   const auto [id, option] = parts_.of(watched);
   if (id < 0 || id >= form_.count()) return QObject::eventFilter(watched, e);
@@ -74,6 +76,14 @@ bool InputRouting::eventFilter(QObject* watched, QEvent* e) {
       const int i = ((option - d.firstIndex + step) % count + count) % count;
       form_.focusByKeyboard(id, d.firstIndex + i);
       window_.projectFocus();
+      return true;
+    }
+    case QEvent::ContextMenu: {
+      // a text field's menu holds its own commands and the window's
+      if (d.kind != Kind::Input) break;
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (!widget) break;
+      window_.showMenu(widget, static_cast<QContextMenuEvent*>(e)->globalPos());
       return true;
     }
     case QEvent::MouseButtonRelease: {

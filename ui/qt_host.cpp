@@ -10,7 +10,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWindow>
 #include <algorithm>
 
@@ -20,6 +19,7 @@
 #include "calculators/registry.h"
 #include "form_window.h"
 #include "qt_util.h"
+#include "translations.h"
 
 namespace vm::ui {
 
@@ -43,8 +43,8 @@ QString askWhereToSave(QWidget* parent) {
       QStringLiteral("Nessuna stampante installata.\nSalvare la pagina come file PDF?"),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
   if (answer != QMessageBox::Yes) return {};
-  const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Salva come PDF"), dir + "/stampa.pdf",
+  const QString caption = parent ? parent->window()->windowTitle() : QString();
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Salva come PDF"), suggestedPdfPath(caption),
                                       QStringLiteral("PDF (*.pdf)"));
 }
 

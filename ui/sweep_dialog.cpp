@@ -22,6 +22,7 @@
 
 #include "curve_plot.h"
 #include "framework/numbers.h"
+#include "framework/words.h"
 #include "qt_host.h"
 #include "qt_util.h"
 #include "shell/sweep.h"
@@ -30,17 +31,10 @@ namespace vm::ui {
 
 namespace {
 
-// What a control is called on the axis: its caption, or the static text
-// just before it, or its name.
-QString captionOf(const Form& f, int id) {
-  const ControlDef& d = f.def(id);
-  std::string c;
-  if (d.buddy >= 0) c = f.state(d.buddy).text;
-  if (c.empty() && id > 0 && f.def(id - 1).kind == Kind::Label && f.def(id - 1).role == Role::Static)
-    c = f.state(id - 1).text;
-  QString out = qs(c).trimmed();
-  out.remove('&');
-  return out.isEmpty() ? qs(f.qualifiedName(id)) : out;
+// What a quantity is called in the lists, on the axes and in the CSV: the
+// words the window uses for it.
+QString nameOf(const std::vector<Words>& words, int id) {
+  return qs(asName(words[static_cast<std::size_t>(id)]));
 }
 
 class SweepDialog : public QDialog {
@@ -52,10 +46,12 @@ class SweepDialog : public QDialog {
     auto* fields = new QFormLayout;
     input_ = new QComboBox(this);
     result_ = new QComboBox(this);
+    const std::vector<Words> words = wordsOf(form);
     for (int id = 0; id < form.count(); ++id) {
       const ControlDef& d = form.def(id);
-      if (d.kind == Kind::Input && form.shown(id)) input_->addItem(captionOf(form, id), qs(form.qualifiedName(id)));
-      if (d.kind == Kind::Label && d.role == Role::Result) result_->addItem(captionOf(form, id), qs(form.qualifiedName(id)));
+      if (d.kind == Kind::Input && form.shown(id)) input_->addItem(nameOf(words, id), qs(form.qualifiedName(id)));
+      if (d.kind == Kind::Label && d.role == Role::Result)
+        result_->addItem(nameOf(words, id), qs(form.qualifiedName(id)));
     }
     from_ = new QLineEdit(this);
     to_ = new QLineEdit(this);
@@ -147,7 +143,13 @@ class SweepDialog : public QDialog {
     if (path.isEmpty()) return;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    f.write(QByteArray::fromStdString(sweepCsv(request_, points_done_)));
+    // the head names what was computed, whatever the lists show now
+    auto named = [](const QComboBox* list, const std::string& control) {
+      const int i = list->findData(qs(control));
+      return i >= 0 ? list->itemText(i).toStdString() : control;
+    };
+    const std::pair<std::string, std::string> head{named(input_, request_.vary), named(result_, request_.result)};
+    f.write(QByteArray::fromStdString(sweepCsv(request_, points_done_, {head})));
   }
 
   void savePicture(bool vector) {

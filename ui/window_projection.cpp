@@ -106,9 +106,18 @@ bool Projection::projectControl(int id) {
   QWidget* w = c.widget;
   const QSignalBlocker block(w);
   bool relayout = false;
-  if (d.kind != Kind::Options && st.tooltip != was.tooltip) {
-    w->setToolTip(qs(st.tooltip));
-    was.tooltip = st.tooltip;
+  // a result too long for its room shows a part of itself, and the whole
+  // in its tooltip
+  const bool result = d.kind == Kind::Label && d.role == Role::Result;
+  const bool onDrawing = d.drawing >= 0 && form_.def(d.drawing).kind == Kind::Drawing;
+  const std::string shown =
+      result ? layout::shownText(st.text, onDrawing ? layout::kLongestWordOnDrawing : layout::kLongestWord)
+             : std::string();
+  const bool cut = result && shown != st.text;
+  const std::string tooltip = !cut ? st.tooltip : st.tooltip.empty() ? st.text : st.tooltip + "\n" + st.text;
+  if (d.kind != Kind::Options && tooltip != was.tooltip) {
+    w->setToolTip(qs(tooltip));
+    was.tooltip = tooltip;
   }
   const bool hide = !st.visible || (form_.belowFold(id) && !form_.foldOpen());
   if (hide != c.hidden) {
@@ -216,7 +225,8 @@ bool Projection::projectControl(int id) {
     case Kind::Label: {
       auto* l = static_cast<QLabel*>(w);
       if (st.text != was.text) {
-        l->setText(l->buddy() ? literal(st.text) : qs(st.text));
+        // a label on a drawing keeps the whole text: the model writes what it shows
+        l->setText(l->buddy() ? literal(st.text) : qs(cut && !onDrawing ? shown : st.text));
         was.text = st.text;
         relayout = true;
       }

@@ -20,6 +20,7 @@
 #include "framework/headless.h"
 #include "framework/steps.h"
 #include "framework/summary.h"
+#include "framework/words.h"
 #include "shell/catalogue.h"
 #include "shell/main_window_model.h"
 #include "shell/search.h"
@@ -353,18 +354,9 @@ EMSCRIPTEN_KEEPALIVE const char* vm_curve_choices(int handle) {
   Window* w = windowAt(handle);
   if (!w) return failed("no window");
   const vm::Form& f = *w->form;
-  const auto captionOf = [&](int id) {
-    const auto& d = f.def(id);
-    std::string c = d.buddy >= 0 ? f.state(d.buddy).text : std::string();
-    if (c.empty() && id > 0 && f.def(id - 1).kind == vm::Kind::Label && f.def(id - 1).role == vm::Role::Static)
-      c = f.state(id - 1).text;
-    std::string out;
-    for (char ch : c)
-      if (ch != '&') out += ch;
-    const auto b = out.find_first_not_of(' '), e = out.find_last_not_of(' ');
-    out = b == std::string::npos ? std::string() : out.substr(b, e - b + 1);
-    return out.empty() ? f.qualifiedName(id) : out;
-  };
+  // named in the window's words, as a copy names them
+  const std::vector<vm::Words> words = vm::wordsOf(f);
+  const auto captionOf = [&](int id) { return vm::asName(words[static_cast<std::size_t>(id)]); };
   std::string inputs = "[", results = "[";
   for (int id = 0; id < f.count(); ++id) {
     const auto& d = f.def(id);
@@ -396,7 +388,9 @@ EMSCRIPTEN_KEEPALIVE const char* vm_curve(int handle, const char* vary, double f
   try {
     q.steps = vm::stepsOf(*w->form, q.vary);
     const auto pts = vm::sweep(q, regional, vm::cli::currentDate());
-    std::string out = "{\"csv\":" + quote(vm::sweepCsv(q, pts)) + ",\"points\":[";
+    // the CSV's head names the two as the window does
+    const auto head = vm::sweepWords(q, regional, vm::cli::currentDate());
+    std::string out = "{\"csv\":" + quote(vm::sweepCsv(q, pts, {head})) + ",\"points\":[";
     for (std::size_t i = 0; i < pts.size(); ++i) {
       char x[40], y[40];
       std::snprintf(x, sizeof x, "%.17g", pts[i].x);

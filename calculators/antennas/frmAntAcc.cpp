@@ -32,14 +32,14 @@ class AntAcc final : public CalculatorOf<AntAcc> {
     b.button("cmdstampa", "STAMPA").onClick([this] { printWindow(); });
     b.button("cmdavviso", "AVVISO").onClick([this] { openCompanion("frmavvertenza", Companion::Modal); });
     b.closeButton("cmdchiudi", "E S C I");
-    degrees_ = b.result("lblgradi");
-    rr_ = b.result("lblRR");
-    impedance_ = b.result("lblimpedenza");
-    reactance_ = b.result("lblreattanza");
-    inductance_ = b.result("lblinduttanza");
-    turns_ = b.result("lblspire");
-    wire_ = b.result("lblfilo");
-    radials_ = b.result("lblradiali");
+    degrees_ = b.result("lblgradi").says("lunghezza in gradi elettrici");
+    rr_ = b.result("lblRR").says("resistenza di radiazione in ohm");
+    impedance_ = b.result("lblimpedenza").says("impedenza del radiatore in ohm");
+    reactance_ = b.result("lblreattanza").says("reattanza induttiva della bobina in ohm");
+    inductance_ = b.result("lblinduttanza").says("induttanza della bobina in µH");
+    turns_ = b.result("lblspire").says("numero di spire");
+    wire_ = b.result("lblfilo").says("filo per la bobina in metri");
+    radials_ = b.result("lblradiali").says("lunghezza dei radiali in metri");
     b.picture("drwstilo", wires::shortWhip());
   }
 

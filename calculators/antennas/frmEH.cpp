@@ -20,21 +20,25 @@ class EH final : public CalculatorOf<EH> {
                 .tooltip("assegna lunghezza alla bobina");
     calc_ = b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     print_ = b.button("cmdstampa", "S T A M P A").onClick([this] { printWindow({calc_, close_, print_}); });
-    diameter_ = b.result("lbldiametro");
-    length_ = b.result("lbllunghezza");
-    distance_ = b.result("lbldistanza");
-    c1_ = b.result("lblc1");
-    c2_ = b.result("lblc2");
-    l1_ = b.result("lblhl1");
-    l2_ = b.result("lblhl2");
-    impedance_ = b.result("lblimpedenza1");
-    phase_ = b.result("lblanticipo");
-    xc1_ = b.result("lblxc1");
-    xl1_ = b.result("lblxl1");
-    voltage_ = b.result("lbltensione1");
-    current_ = b.result("lblcorrente");
-    turns1_ = b.result("lblspireL1").tooltip("a parità d'induttanza le bobine possono essere diversamente realizzate");
-    turns2_ = b.result("lblspireL2").tooltip("a parità d'induttanza le bobine possono essere diversamente realizzate");
+    diameter_ = b.result("lbldiametro").says("diametro del tubo in cm");
+    length_ = b.result("lbllunghezza").says("lunghezza di ogni cilindro in cm");
+    distance_ = b.result("lbldistanza").says("distanza dei due cilindri in cm");
+    c1_ = b.result("lblc1").says("capacità del condensatore C1 in pF");
+    c2_ = b.result("lblc2").says("capacità del condensatore C2 in pF");
+    l1_ = b.result("lblhl1").says("induttanza della bobina L1 in µH");
+    l2_ = b.result("lblhl2").says("induttanza della bobina L2 in µH");
+    impedance_ = b.result("lblimpedenza1").says("impedenza totale della rete in ohm");
+    phase_ = b.result("lblanticipo").says("ritardo della corrente sulla tensione in gradi");
+    xc1_ = b.result("lblxc1").says("reattanza capacitiva di C1");
+    xl1_ = b.result("lblxl1").says("reattanza induttiva di L1");
+    voltage_ = b.result("lbltensione1").says("tensione sulle bobine in volt");
+    current_ = b.result("lblcorrente").says("corrente in ampere");
+    turns1_ = b.result("lblspireL1")
+                  .says("spire della bobina L1")
+                  .tooltip("a parità d'induttanza le bobine possono essere diversamente realizzate");
+    turns2_ = b.result("lblspireL2")
+                  .says("spire della bobina L2")
+                  .tooltip("a parità d'induttanza le bobine possono essere diversamente realizzate");
     Art art = b.drawing("drweh", eh::cylinders());
     b.text("L 1").tooltip("bobina inferiore").at(art, "coil_bassa");
     b.text("L 2").tooltip("bobina superiore").at(art, "coil_alta");
@@ -42,10 +46,16 @@ class EH final : public CalculatorOf<EH> {
     b.text("C 2").at(art, "cond_basso");
     b.text("coax").at(art, "coax");
     b.text("cilindro superiore").at(art, "cilindro_superiore");
-    lower_ = b.result("lbll").tooltip("cilindro inferiore").at(art, "lunghezza_inferiore");
-    upper_ = b.result("lbll2").tooltip("cilindro superiore").at(art, "lunghezza_superiore");
-    tubeLower_ = b.result("lbld").at(art, "diametro_inferiore");
-    tubeUpper_ = b.result("lbldd").at(art, "diametro_superiore");
+    lower_ = b.result("lbll")
+                 .says("lunghezza del cilindro inferiore")
+                 .tooltip("cilindro inferiore")
+                 .at(art, "lunghezza_inferiore");
+    upper_ = b.result("lbll2")
+                 .says("lunghezza del cilindro superiore")
+                 .tooltip("cilindro superiore")
+                 .at(art, "lunghezza_superiore");
+    tubeLower_ = b.result("lbld").says("diametro del cilindro inferiore").at(art, "diametro_inferiore");
+    tubeUpper_ = b.result("lbldd").says("diametro del cilindro superiore").at(art, "diametro_superiore");
     networks_ = b.label("Label8",
                         "LE RETI  L 1/C 1 e L2/C2  NON POSSONO ESSERE RISONANTI ALTRIMENTI LE REATTANZE UGUALI SI "
                         "ANNULLEREBBERO  E  IMPEDENZA E  SFASAMENTO SAREBBERO =   ZERO ")

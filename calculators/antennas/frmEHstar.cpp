@@ -35,22 +35,22 @@ class EHStar final : public CalculatorOf<EHStar> {
     // before them) and gives way to them at the first computation
     hint_ = b.label("lblfantasma", "LE DIMENSIONI DEVONO ESSERE INSERITE IN MILLIMETRI - USARE IL PUNTO PER I DECIMALI");
     frame1_ = b.frame("Frame1", "PARAMETRI CILINDRI", [&] {
-                 length_ = b.result("lbllunghezza");
-                 distance_ = b.result("lbldistanza");
-                 xc_ = b.result("lblxc");
-                 c_ = b.result("lblc");
-                 ctot_ = b.result("lblctot");
-                 band_ = b.result("lbllarghbanda");
+                 length_ = b.result("lbllunghezza").says("lunghezza di ogni cilindro in cm");
+                 distance_ = b.result("lbldistanza").says("distanza tra i cilindri");
+                 xc_ = b.result("lblxc").says("reattanza capacitiva dei cilindri in ohm");
+                 c_ = b.result("lblc").says("capacità tra i cilindri in pF");
+                 ctot_ = b.result("lblctot").says("capacità totale in pF");
+                 band_ = b.result("lbllarghbanda").says("larghezza di banda in kHz");
                }).hidden();
     frame2_ = b.frame("Frame2", "PARAMETRI TUNING COIL  -  SINTONIA ", [&] {
-                 tuningUh_ = b.result("lbluHtuning");
-                 tuningTurns_ = b.result("lblspiretuning");
-                 coilLength_ = b.result("lbllungbobina");
-                 wireLength_ = b.result("lbllungfilo");
-                 loss_ = b.result("lblresperdita");
+                 tuningUh_ = b.result("lbluHtuning").says("induttanza della tuning coil in µH");
+                 tuningTurns_ = b.result("lblspiretuning").says("spire della tuning coil");
+                 coilLength_ = b.result("lbllungbobina").says("lunghezza della tuning coil in mm");
+                 wireLength_ = b.result("lbllungfilo").says("filo occorrente in metri");
+                 loss_ = b.result("lblresperdita").says("resistenza di perdita in ohm");
                }).hidden();
     frame3_ = b.frame("Frame3", "PARAMETRI PHASING COIL  -  DISACCOPPIAMENTO ", [&] {
-                 phasing_ = b.result("lblphasingcoil");
+                 phasing_ = b.result("lblphasingcoil").says("filo della phasing coil in cm");
                }).hidden();
     frame5_ = b.frame("Frame5", "PARAMETRI SOURCE COIL  -  ALIMENTAZIONE ", [&] {
                  source_ = b.label("Label5",
@@ -59,15 +59,17 @@ class EHStar final : public CalculatorOf<EHStar> {
                                    "individuare sperimentalmente l'esatto numero")
                                .hidden();
                }).hidden();
-    frame4_ = b.frame("Frame4", "PARAMETRI GENERALI", [&] { efficiency_ = b.result("lblefficienza"); }).hidden();
+    frame4_ = b.frame("Frame4", "PARAMETRI GENERALI", [&] {
+                 efficiency_ = b.result("lblefficienza").says("rendimento in %");
+               }).hidden();
     Art art = b.drawing("drwehstar", eh::cylinders());
     b.text("source coil").at(art, "coil_media");
     b.text("tuning coil").at(art, "coil_bassa");
     b.text("phasing coil").at(art, "coil_alta");
     b.text("coax").at(art, "coax");
     b.text("cilindro superiore").at(art, "cilindro_superiore");
-    lower_ = b.result("lbll").at(art, "lunghezza_inferiore");
-    upper_ = b.result("lbll2").at(art, "lunghezza_superiore");
+    lower_ = b.result("lbll").says("lunghezza del cilindro inferiore").at(art, "lunghezza_inferiore");
+    upper_ = b.result("lbll2").says("lunghezza del cilindro superiore").at(art, "lunghezza_superiore");
     tubeLower_ = b.result("lbld", "bobina").at(art, "diametro_inferiore");
     tubeUpper_ = b.result("lbldd", "bobina").at(art, "diametro_superiore");
     check_ = b.label("Label11",

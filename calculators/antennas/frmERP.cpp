@@ -44,8 +44,8 @@ class ERP final : public CalculatorOf<ERP> {
                 .label("lbltxtguadagno", "GUADAGNO ISO DELL'ANTENNA in dB (dipolo 1/2 onda =  + 2.14 dB dipolo ISO)")
                 .tooltip("guadagno dell'ant. rispetto al dipolo isotropico");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
-    erp_ = b.result("lblerp");
-    loss_ = b.result("lblpt");
+    erp_ = b.result("lblerp").says("potenza irradiata in watt");
+    loss_ = b.result("lblpt").says("perdita totale della linea in dB");
     b.text("LA POTENZA EFFETTIVA IRRADIATA E' FUNZIONE DELLA POTENZA DEL TX, DELLA FREQUENZA,  DELLA LUNGHEZZA  E  "
            "QUALITA' DELLA LINEA,   DELLE PERDITE COMPLESSIVE E DEL GUADAGNO DELL'ANTENNA - VIENE DENOMINATA "
            "\"E R P \"");

@@ -19,12 +19,12 @@ class AntDL7PE final : public CalculatorOf<AntDL7PE> {
     b.text("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
     b.computeButton("cmccalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    length_ = b.result("lbllung");
-    capacity_ = b.result("lblc");
-    inductance_ = b.result("lbll");
-    turns_ = b.result("lblspire");
-    wire_ = b.result("lbllunghezzafilo");
-    counterpoise_ = b.result("lbllungcontrapp");
+    length_ = b.result("lbllung").says("lunghezza del radiatore in cm");
+    capacity_ = b.result("lblc").says("capacità del radiatore in pF");
+    inductance_ = b.result("lbll").says("induttanza richiesta in µH");
+    turns_ = b.result("lblspire").says("spire della bobina");
+    wire_ = b.result("lbllunghezzafilo").says("filo per la bobina in cm");
+    counterpoise_ = b.result("lbllungcontrapp").says("lunghezza del contrappeso in metri");
     frame_ = b.frame("Frame1", "", [&] {
       Art art = b.drawing("drwverticale", loaded::microVertical());
       radiatorMark_ = b.result("lbllung1", "radiatore").at(art, "lung1");

@@ -15,7 +15,7 @@ class AntJinCorto final : public CalculatorOf<AntJinCorto> {
     freq_ = b.input("txtfrequenza")
                 .label("lbltxtfrequenza", "INSERISCI LA FREQUENZA IN MHz.")
                 .tooltip("separare i decimali con il punto");
-    diameter_ = b.result("lbldiametro");
+    diameter_ = b.result("lbldiametro").says("diametro medio degli elementi in mm");
     Art art = b.drawing("drwJ", verticals::jAntenna(true));
     height_ = b.label("lblaltezza", "radiatore").at(art, "lblaltezza");
     line_ = b.label("lbllinea", "linea").at(art, "lbllinea");

@@ -33,12 +33,12 @@ class Elicoidale final : public CalculatorOf<Elicoidale> {
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA IN MHz").tooltip("da 430 a 1500 MHz");
     turns_ = b.input("txtspire").label("lblspire", "NUMERO SPIRE").tooltip("da 6 a 22 spire");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
-    lambda_ = b.result("lbllambda");
-    spacing_ = b.result("lblsp");
-    disc_ = b.result("lbldd");
-    beam_ = b.result("lbllobo");
-    inner_ = b.result("lblds");
-    gain_ = b.result("lblguadagno");
+    lambda_ = b.result("lbllambda").says("lunghezza d'onda in cm");
+    spacing_ = b.result("lblsp").says("spaziatura delle spire in cm");
+    disc_ = b.result("lbldd").says("diametro del disco in cm");
+    beam_ = b.result("lbllobo").says("lobo d'irradiazione in gradi");
+    inner_ = b.result("lblds").says("diametro interno della spira in cm");
+    gain_ = b.result("lblguadagno").says("guadagno in dB");
     Art art = b.drawing("drwelica", helixDrawing());
     disc1_ = b.result("lbldd1", "diametro").at(art, "disco");
     inner1_ = b.result("lblds1", "diam.interno spira").at(art, "spira");

@@ -33,9 +33,9 @@ class Antenna58 final : public CalculatorOf<Antenna58> {
     height_ = b.label("lblaltezza", "radiatore").at(art, "lblaltezza");
     radial_ = b.label("lblradiale", "radiali").at(art, "lblradiale");
     turns_ = b.label("lblcarico", "bobina").at(art, "lblcarico");
-    radiator_ = b.result("lblradiatore");
-    radials_ = b.result("lblradiali");
-    coil_ = b.result("lblbobina");
+    radiator_ = b.result("lblradiatore").says("radiatore");
+    radials_ = b.result("lblradiali").says("radiali");
+    coil_ = b.result("lblbobina").says("bobina");
     b.text("IN  FASE  DI  REALIZZAZIONE  AGIRE SULLA LUNGHEZZA DEL RADIATORE PER  IL  MIGLIOR  ADATTAMENTO");
     b.closeButton("cmdesci", "E S C I");
   }

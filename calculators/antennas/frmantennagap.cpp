@@ -17,7 +17,7 @@ class AntennaGap final : public CalculatorOf<AntennaGap> {
     freq_ = b.input("txtfrequenza")
                 .label("lbltxtfrequenza", "FREQUENZA IN MHz.")
                 .tooltip("separare i decimali con il punto");
-    diameter_ = b.result("lbldiametro");
+    diameter_ = b.result("lbldiametro").says("diametro medio degli elementi in mm");
     Art art = b.drawing("drwgap", verticals::slimJim());
     height_ = b.label("lblaltezza", "radiatore").at(art, "lblaltezza");
     line_ = b.label("lbllinea", "linea").at(art, "lbllinea");

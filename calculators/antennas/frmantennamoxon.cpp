@@ -40,10 +40,10 @@ class Moxon final : public CalculatorOf<Moxon> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     Art art = b.drawing("drwmoxon", moxonDrawing());
     a_ = b.result("lbla", "radiatore").at(art, "a");
-    b_ = b.result("lblb").hidden().at(art, "b");
+    b_ = b.result("lblb").says("lato B").hidden().at(art, "b");
     c_ = b.result("lblc", "separazione").at(art, "c");
-    d_ = b.result("lbld").hidden().at(art, "d");
-    e_ = b.result("lble").hidden().at(art, "e");
+    d_ = b.result("lbld").says("lato D").hidden().at(art, "d");
+    e_ = b.result("lble").says("lato E").hidden().at(art, "e");
     b.text("ALIM. COASSIALE 50 Ohm").at(art, "coax");
     b.text("RIFLETTORE").at(art, "riflettore");
     b.frame("Frame1", "", [&] {

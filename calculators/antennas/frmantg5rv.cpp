@@ -26,8 +26,13 @@ class AntG5rv final : public CalculatorOf<AntG5rv> {
               "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV RIDURLA A CIRCA 4.58 m)");
     });
     Art art = b.drawing("drwantenna", wires::g5rv());
-    arm_ = b.result("lblbraccio", "15.55 m").tooltip("semidipolo 1/4 lambda").at(art, "lblbraccio");
-    line_ = b.result("lbladattamento", "10.35 m").at(art, "lbladattamento");
+    arm_ = b.result("lblbraccio", "15.55 m")
+               .says("lunghezza del braccio")
+               .tooltip("semidipolo 1/4 lambda")
+               .at(art, "lblbraccio");
+    line_ = b.result("lbladattamento", "10.35 m")
+                .says("lunghezza della linea di adattamento")
+                .at(art, "lbladattamento");
     note_ = b.label("Label1",
                      "LA LUNGHEZZA DELLA LINEA DI ADATTAMENTO DIPENDE ANCHE DALLA TIPOLOGIA DI COSTRUZIONE E DALLA "
                      "DISTANZA DEI CONDUTTORI. SE REALIZZATA IN PIATTINA TV  (300 ohm) RIDURLA A CIRCA 9.2 m");

@@ -30,12 +30,12 @@ class AntMultigamma final : public CalculatorOf<AntMultigamma> {
         .tooltip("procedura  per la costruzione della bobina")
         .onClick([this] { openBeside("frmbobine", {.selfLeft = 180, .selfTop = 180, .left = 4100, .top = 2800}); });
     b.closeButton("cmdesci", "E S C I").tooltip("torna alla maschera principale");
-    a_ = b.result("lblA").hidden();
-    b_ = b.result("lblB").hidden();
-    output_ = b.result("lbloutput").hidden();
-    xc_ = b.result("lblxc");
-    xl_ = b.result("lblxl");
-    note_ = b.result("lblnota");
+    a_ = b.result("lblA").says("lunghezza del tratto A in metri").hidden();
+    b_ = b.result("lblB").says("lunghezza totale B in metri").hidden();
+    output_ = b.result("lbloutput").says("valore della trappola").hidden();
+    xc_ = b.result("lblxc").says("reattanza capacitiva in ohm");
+    xl_ = b.result("lblxl").says("reattanza induttiva in ohm");
+    note_ = b.result("lblnota").says("nota sulla lunghezza");
     reactances_ = b.label("lblreattanze",
                           "PER UN RENDIMENTO OTTIMALE DELLA BOBINA LE REATTANZE DEVONO AVERE VALORI COMPRESI TRA "
                           "200 e 300 Ohm")

@@ -17,8 +17,8 @@ class AntPresaCalcolata final : public CalculatorOf<AntPresaCalcolata> {
     });
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA IN MHz :");
     Art art = b.drawing("drwantenna", wires::offCentreFed());
-    length_ = b.result("lblm").hidden().at(art, "lblm");
-    feed_ = b.result("lblpresa").hidden().at(art, "lblpresa");
+    length_ = b.result("lblm").says("lunghezza dell'antenna").hidden().at(art, "lblm");
+    feed_ = b.result("lblpresa").says("distanza della presa").hidden().at(art, "lblpresa");
     b.text("BALUN").at(art, "balun");
     b.text("DISCESA  AL RxTx").at(art, "discesa_al_rxtx");
     b.text("SI TRATTA DI UN SISTEMA RADIANTE ORMAI IN DISUSO NELLA VERSIONE ORIGINALE ALIMENTATA CON UN SOLO FILO "

@@ -13,7 +13,7 @@ class AttenuazioneTratta final : public CalculatorOf<AttenuazioneTratta> {
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA DI LAVORO IN MHz");
     km_ = b.input("txtdistanza").label("lbltxtdistanza", "DISTANZA IN KM");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
-    result_ = b.result("lblattenuazione");
+    result_ = b.result("lblattenuazione").says("attenuazione della tratta in dB");
     b.text("SEPARARE I DECIMALI CON IL PUNTO DEL TASTIERINO NUMERICO");
     b.closeButton("cmdesci", "C H I U D I");
   }

@@ -30,10 +30,10 @@ class Barattolo final : public CalculatorOf<Barattolo> {
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA IN MHz").tooltip("punto per decimali");
     b.text("(superiore a 1.000 MHz)");
     Art art = b.drawing("drwbarattolo", canDrawing());
-    depth_ = b.result("lblprofondita").hidden().at(art, "profondita");
-    diameter_ = b.result("lbldiametro").hidden().at(art, "diametro");
-    distance_ = b.result("lbls").at(art, "s");
-    probe_ = b.result("lblh").at(art, "h");
+    depth_ = b.result("lblprofondita").says("profondità del barattolo in cm").hidden().at(art, "profondita");
+    diameter_ = b.result("lbldiametro").says("diametro del barattolo in cm").hidden().at(art, "diametro");
+    distance_ = b.result("lbls").says("distanza della sonda dal fondo in cm").at(art, "s");
+    probe_ = b.result("lblh").says("altezza della sonda in cm").at(art, "h");
     b.text("cavo coax").at(art, "coax");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");

@@ -25,7 +25,7 @@ class CapAntVert final : public CalculatorOf<CapAntVert> {
     hide(lblDistance_);
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    capacity_ = b.result("lblcapacita");
+    capacity_ = b.result("lblcapacita").says("capacità dell'antenna in pF");
     b.onTyping({height_, diameter_, distance_}, Typing::Blank, {capacity_});
   }
 

@@ -20,14 +20,14 @@ class Cappello final : public CalculatorOf<Cappello> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.button("cmdavviso", "AVVISO").onClick([this] { openCompanion("frmavvertenza", Companion::Modal); });
     b.closeButton("cmdesci", "E S C I");
-    degrees_ = b.result("lblgradi");
-    rr_ = b.result("lblresradiazione");
-    impedance_ = b.result("lblimpedenza");
-    reactance_ = b.result("lblreattanza");
-    capacity_ = b.result("lblcapacita");
-    hat_ = b.result("lbldiamcappello");
+    degrees_ = b.result("lblgradi").says("lunghezza in gradi elettrici");
+    rr_ = b.result("lblresradiazione").says("resistenza di radiazione in ohm");
+    impedance_ = b.result("lblimpedenza").says("impedenza del radiatore in ohm");
+    reactance_ = b.result("lblreattanza").says("reattanza capacitiva in ohm");
+    capacity_ = b.result("lblcapacita").says("capacità richiesta in pF");
+    hat_ = b.result("lbldiamcappello").says("diametro del cappello in cm");
     Art art = b.drawing("drwcappello", loaded::cappedVertical());
-    capMark_ = b.result("lblc").at(art, "c");
+    capMark_ = b.result("lblc").says("capacità del cappello").at(art, "c");
     b.text("le antenne dotate di carico capacitivo sono generalmente più efficienti rispetto a quelle con carico "
            "induttivo ed inoltre risentono meno della diminuzione dell'impedenza di alimentazione");
   }

@@ -32,8 +32,8 @@ class CaricoAuto final : public CalculatorOf<CaricoAuto> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.button("cmdavvertenza", "Avvertenza").onClick([this] { openCompanion("frmavvertenza", Companion::Modal); });
     b.closeButton("cmdesci", "").picture("exit");
-    turns1_ = b.result("lblspireL1");
-    turns2_ = b.result("lblspire2");
+    turns1_ = b.result("lblspireL1").says("spire della bobina L1");
+    turns2_ = b.result("lblspire2").says("spire della bobina L2");
     note_ = b.label("lblnotaspire",
                     "IL NUMERO DELLE SPIRE E' SOGGETTO A VARIAZIONI IN RELAZIONE ALLA NATURA DEL SUPPORTO DELLA "
                     "BOBINA ED ALLA COSTRUZIONE DELLA STESSA")

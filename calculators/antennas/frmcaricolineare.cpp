@@ -15,13 +15,13 @@ class CaricoLineare final : public CalculatorOf<CaricoLineare> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.button("cmdavviso", "AVVISO").onClick([this] { openCompanion("frmavvertenza", Companion::Modal); });
     b.closeButton("cmdesci", "E S C I").tooltip("torna alla maschera principale");
-    shortened_ = b.result("lblplung");
-    shortening_ = b.result("lblaccorciamento");
-    load_ = b.result("lblcarico");
+    shortened_ = b.result("lblplung").says("braccio ridotto");
+    shortening_ = b.result("lblaccorciamento").says("accorciamento");
+    load_ = b.result("lblcarico").says("lunghezza del carico lineare in metri");
     Art art = b.drawing("drwbraccio", loaded::linearLoadedArm());
     armMark_ = b.result("lbll", "braccio").at(art, "l");
     loadMark_ = b.result("lbllc", "carico").at(art, "lc");
-    spacing_ = b.result("lbld").at(art, "d");
+    spacing_ = b.result("lbld").says("distanza dal radiatore in cm").at(art, "d");
     b.text("coax").at(art, "coax");
     b.text("LE RISULTANZE SONO DA INTENDERSI INDICATIVE");
     b.text("PER SEPARARE  I DECIMALI USARE IL PUNTO DEL TASTIERINO NUMERICO");

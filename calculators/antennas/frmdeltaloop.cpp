@@ -29,10 +29,10 @@ class DeltaLoop final : public CalculatorOf<DeltaLoop> {
     b.caption("ANTENNA  DELTA -  LOOP");
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA DI LAVORO IN MHz:");
     b.text("SEPARARE CON IL PUNTO GLI EVENTUALI DECIMALI");
-    perimeter_ = b.result("lblper");
+    perimeter_ = b.result("lblper").says("perimetro in metri");
     Art art = b.drawing("drwdelta", deltaDrawing());
-    side_ = b.result("lbll").hidden().at(art, "lato");
-    feed_ = b.result("lblalim").hidden().at(art, "alimentazione");
+    side_ = b.result("lbll").says("lato").hidden().at(art, "lato");
+    feed_ = b.result("lblalim").says("distanza dell'alimentazione").hidden().at(art, "alimentazione");
     adapter_ = b.result("lbladatt", "adattamento").at(art, "adattamento");
     b.text("CAVO 75 OHM").at(art, "cavo75");
     b.text("CAVO 50 OHM AL RxTx").at(art, "cavo50");

@@ -13,14 +13,18 @@ class Dipoli final : public CalculatorOf<Dipoli> {
     freq_ = b.input("txtfrequenza")
                 .label("lbltxtfrequenza", "FREQUENZA DI CENTRO BANDA IN MHz  :")
                 .tooltip("frequenza di risonanza dipolo");
-    arm_ = b.result("lblbraccio").hidden();
+    arm_ = b.result("lblbraccio").says("lunghezza del braccio in metri").hidden();
     Art art = b.drawing("drwdipolo", wires::halfWaveDipole());
-    onDrawing_ = b.result("lbllunghezza").tooltip("semidipolo 1/4 lambda").hidden().at(art, "lbllunghezza");
+    onDrawing_ = b.result("lbllunghezza")
+                     .says("lunghezza del semidipolo")
+                     .tooltip("semidipolo 1/4 lambda")
+                     .hidden()
+                     .at(art, "lbllunghezza");
     b.text("1/4 lambda").at(art, "1_4_lambda");
     b.text("discesa coax").at(art, "discesa_coax");
     b.text("QUALORA SI INTENDA COSTRUIRE IL DIPOLO NELLA VERSIONE A  \"V INVERTITA\" LA LUNGHEZZA DEL BRACCIO A UN "
            "QUARTO D' ONDA SARA' DI METRI :");
-    vee_ = b.result("lbllunghezzavert").hidden();
+    vee_ = b.result("lbllunghezzavert").says("braccio a V invertita in metri").hidden();
     b.drawing("drwvinvertita", wires::invertedVDipole());
     b.text(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz");
     b.text("separare i decimali con il punto del tastierino numerico");

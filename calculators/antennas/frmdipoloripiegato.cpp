@@ -20,9 +20,9 @@ class DipoloRipiegato final : public CalculatorOf<DipoloRipiegato> {
     lblD1_ = b.label("lbld1", "d1").at(art, "lbld1");
     lblD2_ = b.label("lbld2", "d2").at(art, "lbld2");
     lblS_ = b.label("lbls", "S").at(art, "lbls");
-    ratio_ = b.result("lblrapporto");
-    impedance_ = b.result("lbloutputimpedenza");
-    impedanceOnDrawing_ = b.result("lblimpedenza").at(art, "lblimpedenza");
+    ratio_ = b.result("lblrapporto").says("rapporto di trasformazione");
+    impedance_ = b.result("lbloutputimpedenza").says("impedenza risultante in ohm");
+    impedanceOnDrawing_ = b.result("lblimpedenza").says("impedenza risultante").at(art, "lblimpedenza");
     b.text("OLTRE AD ESSERE CARATTERIZZATO DA UNA ELEVATA LARGHEZZA DI BANDA E' IN GRADO DI ELEVARE DI DIVERSE "
            "VOLTE LA SUA IMPEDENZA CARATTERISTICA IN FUNZIONE DEL DIAMETRO DEI DUE BRACCI E DELLA RECIPROCA "
            "DISTANZA.  SI PUO' CALCOLARE DI QUANTE VOLTE VIENE ELEVATA L'IMPEDENZA E IL SUO VALORE");
@@ -31,8 +31,8 @@ class DipoloRipiegato final : public CalculatorOf<DipoloRipiegato> {
     freq_ = b.input("txtfrequenza")
                 .label("lbltxtfrequenza", "FREQUENZA DI CENTRO BANDA IN MHz  :")
                 .tooltip("frequenza di risonanza dipolo");
-    length_ = b.result("lbllunghezza").hidden();
-    lengthOnDrawing_ = b.result("lbllung").hidden().at(art, "lbllung");
+    length_ = b.result("lbllunghezza").says("lunghezza del dipolo in metri").hidden();
+    lengthOnDrawing_ = b.result("lbllung").says("lunghezza del dipolo").hidden().at(art, "lbllung");
     b.text(" FREQUENZE AMMISSIBILI : da 0,1 a 500 MHz");
     b.text("separare i decimali con il punto del tastierino numerico");
     b.closeButton("cmdesci", "E S C I");

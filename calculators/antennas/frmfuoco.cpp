@@ -26,8 +26,8 @@ class Fuoco final : public CalculatorOf<Fuoco> {
     depth_ = b.input("txtprofondita").label("lbltxtprofondita", "PROFONDITA' in cm.");
     Art art = b.drawing("drwparabola", dishDrawing());
     b.text("FUOCO").at(art, "fuoco");
-    onDrawing_ = b.result("lblf").hidden().at(art, "valore");
-    focus_ = b.result("lblfuoco").hidden();
+    onDrawing_ = b.result("lblf").says("distanza focale").hidden().at(art, "valore");
+    focus_ = b.result("lblfuoco").says("punto focale in cm").hidden();
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
   }

@@ -16,11 +16,11 @@ class GpGamma final : public CalculatorOf<GpGamma> {
                 .label("lbltxtf", "FREQUENZA in MHz : ")
                 .labelTooltip("da 1.5 a 500 MHz")
                 .tooltip("separare i decimali con il punto del tastierino");
-    whip_ = b.result("lblstilo");
-    radials_ = b.result("lblradiali");
-    gamma_ = b.result("lblgamma");
-    spacing_ = b.result("lbldistanza");
-    capacitor_ = b.result("lblvariabile");
+    whip_ = b.result("lblstilo").says("lunghezza dello stilo in cm");
+    radials_ = b.result("lblradiali").says("lunghezza di ogni radiale in cm");
+    gamma_ = b.result("lblgamma").says("lunghezza del gamma match in cm");
+    spacing_ = b.result("lbldistanza").says("distanza del gamma match in cm");
+    capacitor_ = b.result("lblvariabile").says("condensatore variabile in pF");
     note_ = b.label("lbletichetta",
                     "IL GAMMA E' COSTITUITO DA UN TUBO DI 12 mm   IL VARIABILE PUO' ESSERE REALIZZATO CON CAVO "
                     "COASSIALE SENZA CALZA INSERITO NEL TUBO PER UNA LUNGHEZZA OPPORTUNA")

@@ -19,8 +19,8 @@ class Gradi final : public CalculatorOf<Gradi> {
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA IN MHz");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     results_ = b.frame("Frame2", "", [&] {
-      output_ = b.result("lbloutput");
-      radians_ = b.result("lblradianti");
+      output_ = b.result("lbloutput").says("valore corrispondente");
+      radians_ = b.result("lblradianti").says("radianti corrispondenti");
     });
     b.text("IN FASE DI DIMENSIONAMENTO DI UN' ANTENNA ACCORCIATA, PER MANTENERE UNA RESA SODDISFACENTE,  NON E' "
            "CONSIGLIABILE SCENDERE AL DI SOTTO DI 60 GRADI ELETTRICI");

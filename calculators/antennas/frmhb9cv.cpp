@@ -44,7 +44,7 @@ class Hb9cv final : public CalculatorOf<Hb9cv> {
     b.text("FEED").at(art, "feed");
     b.text("L'ALIMENTAZIONE AVVIENE TRAMITE UN CONDENSATORE LA CUI ESATTA CAPACITA' DIPENDE DA VARI FATTORI PROVARE "
            "INIZIALMENTE CON UN VARIABILE PER  IL MIGLIOR ADATTAMENTO. IL VALORE TEORICO E' DI CIRCA:");
-    capacitor_ = b.result("lblc");
+    capacitor_ = b.result("lblc").says("condensatore di alimentazione");
     b.label("lblnota",
             "LA PHASING LINE E' STATA REALIZZATA DA AUTORI DIVERSI NEI MODI PIU' DISPARATI E SEMBRA NON ESSERE MOLTO "
             "CRITICA ANCHE LA SUA DISTANZA DAGLI ELEMENTI. IL CONDENSATORE PUO' ESSERE REALIZZATO IN CAVO COASSIALE.");

@@ -21,8 +21,8 @@ class Loop final : public CalculatorOf<Loop> {
     }).tooltip("scegli la forma");
     // the shape line takes the frame's place after the first compute, the
     // area right after it; every other result shares its row with its caption
-    shapeLine_ = b.result("lblfantasma").hidden();
-    area_ = b.result("lblarea");
+    shapeLine_ = b.result("lblfantasma").says("forma della loop").hidden();
+    area_ = b.result("lblarea").says("area della loop in mq");
     b.frame("fraInserimento", "Inserimento dati", [&] {
       auto size = b.input("txtdiametro").label("lbldiametro", "diametro o lato in cm.");
       size.labelTooltip("diametro del cerchio o lato del poligono");
@@ -61,7 +61,7 @@ class Loop final : public CalculatorOf<Loop> {
     eff_ = b.result("lblE").captionedBy(capeff);
     const Label capdb = b.text("Efficienza in dB");
     db_ = b.result("lblDB").captionedBy(capdb);
-    date_ = b.result("lbldata").hidden();
+    date_ = b.result("lbldata").says("data di stampa").hidden();
     compute_ = b.computeButton("cmdcalcola", "&CALCOLA").onClick([this] { compute(); });
     print_ = b.button("cmdstampa", "Stampa").tooltip("stampa dei dati ottenuti").onClick([this] { print(); });
     capacitor_ = b.button("cmdcondensatore", "Info condens. accoppiamento")

@@ -12,16 +12,16 @@ class LoopQuadrato final : public CalculatorOf<LoopQuadrato> {
     b.caption("LOOP QUADRO         DIMENSIONAMENTO");
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA IN MHz");
     Art art = b.drawing("drwloop", beams::squareLoop());
-    side_ = b.result("lbllato").hidden().at(art, "side");
+    side_ = b.result("lbllato").says("lato").hidden().at(art, "side");
     b.text("consigliato balun 1:1").at(art, "balun");
     b.text("adattatore coax").at(art, "coax");
-    perimeter_ = b.result("lblperimetro");
+    perimeter_ = b.result("lblperimetro").says("perimetro in metri");
     note066_ = b.label("Label2",
                        "OCCORRE ADATTARE L'IMPEDENZA DI 50 OHM DEL CAVO CON QUELLA DEL PUNTO DI ALIMENTAZIONE CHE E'  "
                        "CIRCA 110 - 140 OHM, UTILIZZANDO UNO SPEZZONE DI CAVO A UN QUARTO D'ONDA A 75 OHM, SE IL "
                        "FATTORE DI VELOCITA' E' 0.66 LA SUA LUNGHEZZA E' PARI A METRI:")
                    .hidden();
-    out066_ = b.result("lblout066");
+    out066_ = b.result("lblout066").says("lunghezza con fattore di velocità 0,66 in metri");
     note08_ = b.label("Label4", "SE IL FATTORE DI VELOCITA'  E'  0.8 LA LUNGHEZZA E'  PARI A METRI :").hidden();
     out08_ = b.result("lblout08");
     gamma_ = b.label("Label3", "PUO' ESSERE UTILIZZATO ANCHE UN ADATTATORE A GAMMA MATCH").hidden();

@@ -36,10 +36,10 @@ class LoopRettangolare final : public CalculatorOf<LoopRettangolare> {
     freq_ = b.input("txtfrequenza")
                 .label("lbltxtfrequenza", "FREQUENZA DI LAVORO IN MHz:")
                 .tooltip("USARE IL PUNTO PER EVENTUALI DECIMALI");
-    perimeter_ = b.result("lblper");
+    perimeter_ = b.result("lblper").says("perimetro in metri");
     Art art = b.drawing("drwloop", rectangleDrawing());
-    short_ = b.result("lbll").hidden().at(art, "corto");
-    long_ = b.result("lblh").hidden().at(art, "lungo");
+    short_ = b.result("lbll").says("lato corto").hidden().at(art, "corto");
+    long_ = b.result("lblh").says("lato lungo").hidden().at(art, "lungo");
     adapter_ = b.result("lbladatt", "ADATTAMENTO").at(art, "adattamento");
     b.text("CAVO 75 OHM").at(art, "cavo75");
     b.text("CAVO 50 OHM AL RxTx").at(art, "cavo50");

@@ -12,7 +12,7 @@ class LungHarmonica final : public CalculatorOf<LungHarmonica> {
     freq_ = b.input("txtf").label("lbltxtf", "FREQUENZA IN MHz");
     halves_ = b.input("txtn").label("lbltxtn", "NUMERO DI MEZZE ONDE");
     b.computeButton("cmdcalcola", "CALCOLA").tooltip("abilita il calcolo").onClick([this] { compute(); });
-    length_ = b.result("lbllunghezza");
+    length_ = b.result("lbllunghezza").says("lunghezza dell'antenna in metri");
     b.text("UN' ANTENNA IN ARMONICA E'  SEMPRE UN PO'  PIU' LUNGA DEL CORRISPONDENTE NUMERO DI MEZZE ONDE CHE LA "
            "COMPONGONO. L' ALIMENTAZIONE DEVE AVVENIRE AD 1/4 LAMBDA");
     b.closeButton("cmdesci", "").picture("exit").tooltip("chiude l'applicazione");

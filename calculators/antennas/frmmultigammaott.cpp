@@ -21,13 +21,13 @@ class MultigammaOtt final : public CalculatorOf<MultigammaOtt> {
         .tooltip("procedura  per la costruzione della bobina")
         .onClick([this] { openBeside("frmbobine", {.selfLeft = 180, .selfTop = 180, .left = 4100, .top = 2800}); });
     b.closeButton("cmdesci", "E S C I").tooltip("torna alla maschera principale");
-    a_ = b.result("lblA");
-    b_ = b.result("lblB");
-    capacity_ = b.result("lblcapacita");
-    inductance_ = b.result("lblinduttanza");
-    xc_ = b.result("lblxc");
-    xl_ = b.result("lblxl");
-    note_ = b.result("lblnota");
+    a_ = b.result("lblA").says("lunghezza del tratto A in metri");
+    b_ = b.result("lblB").says("lunghezza totale B in metri");
+    capacity_ = b.result("lblcapacita").says("capacità in pF");
+    inductance_ = b.result("lblinduttanza").says("induttanza in µH");
+    xc_ = b.result("lblxc").says("reattanza capacitiva in ohm");
+    xl_ = b.result("lblxl").says("reattanza induttiva in ohm");
+    note_ = b.result("lblnota").says("nota sulla lunghezza");
     reactances_ = b.label("lblreattanze",
                           "PER UN RENDIMENTO OTTIMALE DELLA TRAPPOLA LE REATTANZE CAPACITIVE E INDUTTIVE DEVONO "
                           "AVERE VALORI COMPRESI TRA 200 e 300 Ohm")

@@ -15,7 +15,7 @@ class OndaDiretta final : public CalculatorOf<OndaDiretta> {
     b.text("CONOSCENDO L'ALTEZZA DELL'ANTENNA SUL LIVELLO DEL MARE , SI PUO' CALCOLARE IN VIA TEORICA LA DISTANZA "
            "COPERTA PER ONDA DIRETTA OPERANDO IN IN VHF - UHF");
     height_ = b.input("txtaltezza").label("lbltxtaltezza", "ALTEZZA IN MT. SUL LIVELLO DEL MARE");
-    range_ = b.result("lbldistanza");
+    range_ = b.result("lbldistanza").says("distanza possibile in km");
     b.closeButton("cmdesci", "C H I U D I");
     b.live({height_}, {range_}, [this] { compute(); });
   }

@@ -13,8 +13,8 @@ class Paraboliche final : public CalculatorOf<Paraboliche> {
     b.caption("GUADAGNO E ANGOLO DI ANTENNE PARABOLICHE");
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA in MHz :");
     diameter_ = b.input("txtdiametro").label("lbltxtdiametro", "DIAMETRO in metri :");
-    gain_ = b.result("lblguadagno");
-    angle_ = b.result("lblgradi");
+    gain_ = b.result("lblguadagno").says("guadagno della parabola in dB");
+    angle_ = b.result("lblgradi").says("angolo d'irradiazione in gradi");
     b.text("IL GUADAGNO DI UNA ANTENNA PARABOLICA E'  DIRETTAMENTE PROPORZIONALE ALLE DIMENSIONI E ALLA FREQUENZA DI "
            "LAVORO");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });

@@ -36,20 +36,20 @@ class Quad2Elementi final : public CalculatorOf<Quad2Elementi> {
     b.caption("ANTENNA QUAD A DUE ELEMENTI");
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA IN MHz");
     Art art = b.drawing("drwquad", quadDrawing());
-    radiator_ = b.result("lbllradiatore", "LATO").at(art, "lato_radiatore");
-    reflector_ = b.result("lbllriflettore", "LATO").at(art, "lato_riflettore");
+    radiator_ = b.result("lbllradiatore", "LATO").says("lato del radiatore").at(art, "lato_radiatore");
+    reflector_ = b.result("lbllriflettore", "LATO").says("lato del riflettore").at(art, "lato_riflettore");
     spacing_ = b.result("lbls", "SPAZIATURA").at(art, "spaziatura");
     b.text("RADIATORE").at(art, "radiatore");
     b.text("RIFLETTORE").at(art, "riflettore");
     b.text("COAX").at(art, "coax");
     b.text("GAMMA").at(art, "gamma");
     frame_ = b.frame("Frame1", " COSTRUZIONE GAMMA  MATCH ", [&] {
-                length_ = b.result("lbllunghezza");
-                distance_ = b.result("lbldistanza");
-                stub_ = b.result("lblstub");
-                pf_ = b.result("lblpf");
-                diameters_ = b.result("lbldiametri");
-                cable_ = b.result("lblcavo");
+                length_ = b.result("lbllunghezza").says("lunghezza del gamma in cm");
+                distance_ = b.result("lbldistanza").says("distanza del gamma in cm");
+                stub_ = b.result("lblstub").says("stub nel riflettore in cm");
+                pf_ = b.result("lblpf").says("capacità in pF");
+                diameters_ = b.result("lbldiametri").says("diametro del gamma");
+                cable_ = b.result("lblcavo").says("lunghezza del cavo usato come condensatore in cm");
               }).hidden();
     b.closeButton("cmdesci", "E S C I");
     b.live({freq_}, {frame_, radiator_, reflector_, spacing_}, [this] { compute(); }, true);

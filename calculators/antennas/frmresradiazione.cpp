@@ -19,11 +19,11 @@ class ResRadiazione final : public CalculatorOf<ResRadiazione> {
                 .label("lbltxtfrequenza", "USATO ALLA FREQUENZA DI  MHz  :")
                 .tooltip("frequenza di risonanza dipolo");
     b.computeButton("cmdcalcola", "C A L C O L A").onClick([this] { compute(); });
-    rr_ = b.result("lblrr");
+    rr_ = b.result("lblrr").says("resistenza di radiazione in ohm");
     Art art = b.drawing("drwdipolo", wires::shortDipole());
-    half_ = b.result("lbllunghezza").at(art, "lbllunghezza");
-    degrees_ = b.result("lblgradi");
-    resonant_ = b.result("lblrisonanza");
+    half_ = b.result("lbllunghezza").says("lunghezza del dipolo").at(art, "lbllunghezza");
+    degrees_ = b.result("lblgradi").says("lunghezza in gradi elettrici");
+    resonant_ = b.result("lblrisonanza").says("lunghezza di risonanza in metri");
     b.text("max 1/4 lambda").at(art, "max_1_4_lambda");
     b.text("discesa coax").at(art, "discesa_coax");
     b.text(" FREQUENZE AMMISSIBILI : da 1 a 50 MHz");

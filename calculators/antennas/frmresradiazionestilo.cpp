@@ -19,11 +19,11 @@ class ResRadiazioneStilo final : public CalculatorOf<ResRadiazioneStilo> {
                 .label("lbltxtfrequenza", "USATO ALLA FREQUENZA DI  MHz  :")
                 .tooltip("frequenza di lavoro");
     b.computeButton("cmdcalcola", "C A L C O L A").onClick([this] { compute(); });
-    rr_ = b.result("lblrr");
+    rr_ = b.result("lblrr").says("resistenza di radiazione in ohm");
     Art art = b.drawing("drwstilo", wires::shortWhip());
-    whip_ = b.result("lbllunghezza").at(art, "lbllunghezza");
-    degrees_ = b.result("lblgradi");
-    resonant_ = b.result("lblrisonanza");
+    whip_ = b.result("lbllunghezza").says("lunghezza dello stilo").at(art, "lbllunghezza");
+    degrees_ = b.result("lblgradi").says("lunghezza in gradi elettrici");
+    resonant_ = b.result("lblrisonanza").says("lunghezza di risonanza in metri");
     b.text("discesa coax").at(art, "discesa_coax");
     b.text("FINO AD UN MASSIMO DI 1/4 LAMBDA");
     b.text("separare i decimali con il punto del tastierino numerico");

@@ -21,8 +21,8 @@ class Ridimensiona final : public CalculatorOf<Ridimensiona> {
     std::tie(present_, presentCaption_) =
         b.input("txtoldlunghezza").label("Label2", "LUNGHEZZA ATTUALE DEL RADIATORE in mt. :").handles();
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
-    newLength_ = b.result("lblnewlunghezza");
-    change_ = b.result("lblridimensiona");
+    newLength_ = b.result("lblnewlunghezza").says("nuova lunghezza del radiatore in metri");
+    change_ = b.result("lblridimensiona").says("correzione della lunghezza in cm");
     b.text("A REALIZZAZIONE AVVENUTA DI UN' ANTENNA, DIPOLO O VERTICALE, PUO' ACCADERE, IN FASE DI TARATURA,  DI "
            "VEDERLA RISUONARE SU DI UNA FREQUENZA DIVERSA DA QUELLA VOLUTA. PREVIO INSERIMENTO DELLE DUE FREQUENZE "
            "E DELLA LUNGHEZZA DELL' ANTENNA STESSA,  SI CALCOLA DI QUANTO DOVRA' ESSERE RIDIMENSIONATA.");

@@ -18,11 +18,11 @@ class SegnaliDipolo final : public CalculatorOf<SegnaliDipolo> {
     km_ = b.input("txtdistanza").label("lbltxtdistanza", "DISTANZA DAL TRASMETTITORE IN KM");
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA DI TRASMISSIONE IN Mhz");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
-    density_ = b.result("lblpr");
-    received_ = b.result("lblpa");
-    e_ = b.result("lblcampoe");
-    h_ = b.result("lblcampoh");
-    volts_ = b.result("lbltensione");
+    density_ = b.result("lblpr").says("densità di potenza dell'onda in µW/mq");
+    received_ = b.result("lblpa").says("potenza nel dipolo ricevente in µW");
+    e_ = b.result("lblcampoe").says("campo elettrico in mV/m");
+    h_ = b.result("lblcampoh").says("campo magnetico in µA/m");
+    volts_ = b.result("lbltensione").says("tensione nel dipolo ricevente in mV");
     b.text("NELL'IPOTESI CHE IL SEGNALE VENGA TRASMESSO E RICEVUTO DA DUE DIPOLI  A MEZZ' ONDA E SENZA TENERE CONTO "
            "DELLE VARIAZIONI DI PROPAGAZIONE");
     b.closeButton("cmdesci", "E S C I");

@@ -25,11 +25,11 @@ class SegnaliGenerica final : public CalculatorOf<SegnaliGenerica> {
               .label("lbltxtgr", "GUADAGNO DELL'ANT. RX RISPETTO AL DIPOLO ISOTROPICO")
               .tooltip("1.64 per il dipolo");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
-    density_ = b.result("lblpr");
-    received_ = b.result("lblpa");
-    e_ = b.result("lblcampoe");
-    h_ = b.result("lblcampoh");
-    volts_ = b.result("lbltensione");
+    density_ = b.result("lblpr").says("densità di potenza dell'onda in µW/mq");
+    received_ = b.result("lblpa").says("potenza nell'antenna ricevente in µW");
+    e_ = b.result("lblcampoe").says("campo elettrico in mV/m");
+    h_ = b.result("lblcampoh").says("campo magnetico in µA/m");
+    volts_ = b.result("lbltensione").says("tensione nell'antenna ricevente in mV");
     b.text("SENZA TENERE CONTO DELLE VARIAZIONI DI PROPAGAZIONE");
     b.closeButton("cmdesci", "C H I U D I");
   }

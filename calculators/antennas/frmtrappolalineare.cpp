@@ -15,14 +15,14 @@ class TrappolaLineare final : public CalculatorOf<TrappolaLineare> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.button("cmdavviso", "AVVISO").onClick([this] { openCompanion("frmavvertenza", Companion::Modal); });
     b.closeButton("cmdesci", "E S C I");
-    lambda1_ = b.result("lbllambda1");
-    lambda2_ = b.result("lbllambda2");
-    trap_ = b.result("lbll");
-    cap_ = b.result("lblc");
+    lambda1_ = b.result("lbllambda1").says("lunghezza del primo tratto in metri");
+    lambda2_ = b.result("lbllambda2").says("lunghezza del secondo tratto in metri");
+    trap_ = b.result("lbll").says("lunghezza della trappola in cm");
+    cap_ = b.result("lblc").says("capacità coassiale in pF");
     Art art = b.drawing("drwbraccio", loaded::linearTrapArm());
-    a_ = b.result("lbla").at(art, "a").hidden();
-    b_ = b.result("lblb").at(art, "b").hidden();
-    trapMark_ = b.result("lblll").at(art, "ll").hidden();
+    a_ = b.result("lbla").says("primo tratto").at(art, "a").hidden();
+    b_ = b.result("lblb").says("secondo tratto").at(art, "b").hidden();
+    trapMark_ = b.result("lblll").says("trappola").at(art, "ll").hidden();
     spacing_ = b.label("lbls", "5 cm.").at(art, "s");
     distance_ = b.label("lbldistanza",
                         "LA DISTANZA DAL RADIATORE E'  50 mm.   -  LA SEZIONE DELL' ELEMENTO LINEARE E' 2-3 mm-  IL "

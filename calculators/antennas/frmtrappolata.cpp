@@ -26,7 +26,7 @@ class Trappolata final : public CalculatorOf<Trappolata> {
     b.computeButton("cmdcalcola", "CALCOLA").tooltip("ricava il valore dell'induttanza").onClick([this] {
       compute();
     });
-    inductance_ = b.result("lblinduttanza").hidden();
+    inductance_ = b.result("lblinduttanza").says("induttanza della bobina in µH").hidden();
     Art art = b.drawing("drwdipolo", loaded::coilLoadedArm());
     b.text("  B").tooltip("lunghezza totale del dipolo").at(art, "B");
     b.text("  A").tooltip("lungh.del tratto corispondente alla fr. più alta").at(art, "A");

@@ -30,14 +30,14 @@ class VertAccorciata final : public CalculatorOf<VertAccorciata> {
       openBeside("frmbobine", {.selfLeft = 180, .selfTop = 180, .left = 4100, .top = 2800});
     });
     b.closeButton("cmdesci", "E S C I");
-    inductance_ = b.result("lblinduttanza");
-    degrees_ = b.result("lblgradi");
-    rr_ = b.result("lblRR");
+    inductance_ = b.result("lblinduttanza").says("induttanza in µH");
+    degrees_ = b.result("lblgradi").says("lunghezza in gradi elettrici");
+    rr_ = b.result("lblRR").says("resistenza di radiazione in ohm");
     Art art = b.drawing("drwverticale", loaded::coilLoadedVertical());
-    coil_ = b.result("lblind").at(art, "ind");
+    coil_ = b.result("lblind").says("induttanza in µH").at(art, "ind");
     height2_ = b.result("lbllung", "lung.").at(art, "lung");
     distance2_ = b.result("lbldist", "dist.").at(art, "dist");
-    radials_ = b.result("lblradiali").at(art, "radiali");
+    radials_ = b.result("lblradiali").says("lunghezza dei radiali in metri").at(art, "radiali");
     b.text("SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
     b.text("non in scala");
   }

@@ -12,16 +12,19 @@ class Yagi3 final : public CalculatorOf<Yagi3> {
     b.caption("YAGI  3 ELEMENTI    DA  27 A 50 MHz         guadagno 6 - 7 dB rispetto al dipolo");
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA in MHz").tooltip("DA 27 A 50 MHz");
     frame_ = b.frame("Frame1", "", [&] {
-                reflector_ = b.result("lblriflettore");
-                radiator_ = b.result("lblradiatore");
-                director_ = b.result("lbldirettore");
+                reflector_ = b.result("lblriflettore").says("lunghezza del riflettore in cm");
+                radiator_ = b.result("lblradiatore").says("lunghezza del radiatore in cm");
+                director_ = b.result("lbldirettore").says("lunghezza del direttore in cm");
               }).hidden();
     Art art = b.drawing("drwyagi", beams::yagi({78, 74, 70}, {140, 70}));
     b.text("RIFLETTORE").at(art, "heading0");
     b.text("RADIATORE").at(art, "heading1");
     b.text("DIRETTORE").at(art, "heading2");
-    spaceReflector_ = b.result("lblspazriflettore").hidden().at(art, "spacing0");
-    spaceDirector_ = b.result("lblspazdirettore").hidden().at(art, "spacing1");
+    spaceReflector_ = b.result("lblspazriflettore")
+                          .says("spaziatura riflettore - radiatore")
+                          .hidden()
+                          .at(art, "spacing0");
+    spaceDirector_ = b.result("lblspazdirettore").says("spaziatura radiatore - direttore").hidden().at(art, "spacing1");
     b.text("TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO CENTRALE . E'  STATA ADOTTATA UNA SPAZIATURA DI "
            "RISPETTIVAMENTE  0.2  E  0.1  LAMBDA   L'IMPEDENZA E'  CIRCA  15 OHM  QUINDI OCCORRE UN ADATTATORE DEL "
            "TIPO A GAMMA MATCH. VOLENDO  ALIMENTARE L'ANTENNA CON BALUN 4:1 E HAIRPIN IL RADIATORE DEVE ESSERE "

@@ -13,11 +13,11 @@ class Yagi5 final : public CalculatorOf<Yagi5> {
     // the tooltip is the three-element window's one, range included
     freq_ = b.input("txtfrequenza").label("lbltxtfrequenza", "FREQUENZA in MHz").tooltip("DA 27 A 50 MHz");
     frame_ = b.frame("Frame1", "", [&] {
-                reflector_ = b.result("lblriflettore");
-                radiator_ = b.result("lblradiatore");
-                director1_ = b.result("lbl1direttore");
-                director2_ = b.result("lbl2direttore");
-                director3_ = b.result("lbl3direttore");
+                reflector_ = b.result("lblriflettore").says("lunghezza del riflettore in cm");
+                radiator_ = b.result("lblradiatore").says("lunghezza del radiatore in cm");
+                director1_ = b.result("lbl1direttore").says("lunghezza del primo direttore in cm");
+                director2_ = b.result("lbl2direttore").says("lunghezza del secondo direttore in cm");
+                director3_ = b.result("lbl3direttore").says("lunghezza del terzo direttore in cm");
               }).hidden();
     Art art = b.drawing("drwyagi", beams::yagi({80, 76, 71, 70, 69}, {120, 60, 90, 120}));
     b.text("RIFLETTORE").at(art, "heading0");
@@ -25,10 +25,10 @@ class Yagi5 final : public CalculatorOf<Yagi5> {
     b.text("1 DIRETTORE").at(art, "heading2");
     b.text("2 DIRETTORE").at(art, "heading3");
     b.text("3 DIRETTORE").at(art, "heading4");
-    space0_ = b.result("lblspazriflettore").hidden().at(art, "spacing0");
-    space1_ = b.result("lblspaz1direttore").hidden().at(art, "spacing1");
-    space2_ = b.result("lblspaz2direttore").hidden().at(art, "spacing2");
-    space3_ = b.result("lblspaz3direttore").hidden().at(art, "spacing3");
+    space0_ = b.result("lblspazriflettore").says("spaziatura riflettore - radiatore").hidden().at(art, "spacing0");
+    space1_ = b.result("lblspaz1direttore").says("spaziatura radiatore - primo direttore").hidden().at(art, "spacing1");
+    space2_ = b.result("lblspaz2direttore").says("spaziatura primo - secondo direttore").hidden().at(art, "spacing2");
+    space3_ = b.result("lblspaz3direttore").says("spaziatura secondo - terzo direttore").hidden().at(art, "spacing3");
     b.text("OCCORRE UN ADATTATORE DEL TIPO A GAMMA MATCH.   TUTTI GLI ELEMENTI SONO A MASSA NEL PUNTO CENTRALE .   "
            "ADOTTANDO UN RADIATORE COSTITUITO DA DUE SEMIDIPOLI ISOLATI DAL BOOM L'ANTENNA ANDRA'   ALIMENTATA CON  "
            "HAIRPIN E RELATIVO BALUN");

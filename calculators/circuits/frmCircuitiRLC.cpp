@@ -28,13 +28,13 @@ class CircuitiRLC final : public CalculatorOf<CircuitiRLC> {
         "drwparallelo",
         circuit::branchParallel({{Symbol::Inductor, "L"}, {Symbol::Capacitor, "C"}}, {Symbol::Resistor, "R"}));
     b.text("L C in parallelo a R").at(drwParallelo, "title");
-    xl_ = b.result("lblreattanzaInduttiva");
-    xc_ = b.result("lblreattanzacapacitiva");
-    x_ = b.result("lblreattanzatotale");
-    zs_ = b.result("lblImpedenzaserie");
-    zp_ = b.result("lblimpedenzaparallelo");
-    sfasamento_ = b.result("lblsfasamento");
-    anticipo_ = b.result("lblanticipo");
+    xl_ = b.result("lblreattanzaInduttiva").says("reattanza induttiva in ohm");
+    xc_ = b.result("lblreattanzacapacitiva").says("reattanza capacitiva in ohm");
+    x_ = b.result("lblreattanzatotale").says("reattanza totale in ohm");
+    zs_ = b.result("lblImpedenzaserie").says("impedenza serie in ohm");
+    zp_ = b.result("lblimpedenzaparallelo").says("impedenza parallelo in ohm");
+    sfasamento_ = b.result("lblsfasamento").says("sfasamento in gradi");
+    anticipo_ = b.result("lblanticipo").says("fase della tensione");
     b.onLoad([this] {
       auto [width, height] = form().host().screenSize();
       setGeometry((width - 8595) / 2, (height - 6840) / 2, 8595, 6840);

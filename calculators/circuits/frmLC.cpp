@@ -21,12 +21,12 @@ class LC final : public CalculatorOf<LC> {
       openBeside("frmbobine", {.selfLeft = 180, .selfTop = 180, .left = 4100, .top = 2800});
     });
     circuit::seriesAndParallel(b, {{Symbol::Inductor, "L"}, {Symbol::Capacitor, "C"}});
-    impSerie_ = b.result("lblimpserie");
-    impParallelo_ = b.result("lblimpparallelo");
-    faseS_ = b.result("lblfases");
-    faseP_ = b.result("lblfasep");
-    reattanza_ = b.result("lblreattanza");
-    risonanza_ = b.result("lblrisonanza");
+    impSerie_ = b.result("lblimpserie").says("impedenza serie in ohm");
+    impParallelo_ = b.result("lblimpparallelo").says("impedenza parallelo in ohm");
+    faseS_ = b.result("lblfases").says("angolo di fase serie in gradi");
+    faseP_ = b.result("lblfasep").says("angolo di fase parallelo in gradi");
+    reattanza_ = b.result("lblreattanza").says("reattanze capacitiva e induttiva in ohm");
+    risonanza_ = b.result("lblrisonanza").says("frequenza di risonanza in MHz");
     b.onTyping({f_, l_, c_}, Typing::Blank, {impSerie_, impParallelo_, faseS_, faseP_, reattanza_, risonanza_});
   }
 

@@ -19,9 +19,9 @@ class LL final : public CalculatorOf<LL> {
       openBeside("frmbobine", {.selfLeft = 400, .selfTop = 300, .left = 4100, .top = 2800});
     });
     circuit::seriesAndParallel(b, {{Symbol::Inductor, "L1"}, {Symbol::Inductor, "L2"}});
-    impSerie_ = b.result("lblimpserie");
-    impParallelo_ = b.result("lblimpparallelo");
-    fase_ = b.result("lblfase");
+    impSerie_ = b.result("lblimpserie").says("impedenza serie in ohm");
+    impParallelo_ = b.result("lblimpparallelo").says("impedenza parallelo in ohm");
+    fase_ = b.result("lblfase").says("angolo di fase in gradi");
     b.onTyping({l1_, l2_, f_}, Typing::Blank, {impSerie_, impParallelo_, fase_});
   }
 

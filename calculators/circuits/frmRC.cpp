@@ -18,10 +18,10 @@ class RC final : public CalculatorOf<RC> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdchiudi", "C H I U D I");
     circuit::seriesAndParallel(b, {{Symbol::Resistor, "R"}, {Symbol::Capacitor, "C"}});
-    impSerie_ = b.result("lblimpserie");
-    impParallelo_ = b.result("lblimpparallelo");
-    faseS_ = b.result("lblfases");
-    faseP_ = b.result("lblfasep");
+    impSerie_ = b.result("lblimpserie").says("impedenza serie in ohm");
+    impParallelo_ = b.result("lblimpparallelo").says("impedenza parallelo in ohm");
+    faseS_ = b.result("lblfases").says("angolo di fase serie in gradi");
+    faseP_ = b.result("lblfasep").says("angolo di fase parallelo in gradi");
     b.onTyping({r_, c_, f_}, Typing::Blank, {impSerie_, impParallelo_, faseS_, faseP_});
   }
 

@@ -21,10 +21,10 @@ class RL final : public CalculatorOf<RL> {
       openBeside("frmbobine", {.selfLeft = 400, .selfTop = 300, .left = 4100, .top = 2800});
     });
     circuit::seriesAndParallel(b, {{Symbol::Resistor, "R"}, {Symbol::Inductor, "L"}});
-    impSerie_ = b.result("lblimpserie");
-    impParallelo_ = b.result("lblimpparallelo");
-    faseS_ = b.result("lblfases");
-    faseP_ = b.result("lblfasep");
+    impSerie_ = b.result("lblimpserie").says("impedenza serie in ohm");
+    impParallelo_ = b.result("lblimpparallelo").says("impedenza parallelo in ohm");
+    faseS_ = b.result("lblfases").says("angolo di fase serie in gradi");
+    faseP_ = b.result("lblfasep").says("angolo di fase parallelo in gradi");
     b.onTyping({r_, l_, f_}, Typing::Blank, {impSerie_, impParallelo_, faseS_, faseP_});
   }
 

@@ -23,10 +23,10 @@ class RLC final : public CalculatorOf<RLC> {
     });
     b.drawing("drwcircuito", circuit::branchParallel({{Symbol::Resistor, "R"}, {Symbol::Inductor, "L"}},
                                      {Symbol::Capacitor, "C"}));
-    imp_ = b.result("lblimp");
-    fi_ = b.result("lblfi");
-    reattanza_ = b.result("lblreattanza");
-    q_ = b.result("lblq");
+    imp_ = b.result("lblimp").says("impedenza in ohm");
+    fi_ = b.result("lblfi").says("angolo di fase in gradi");
+    reattanza_ = b.result("lblreattanza").says("reattanze capacitiva e induttiva in ohm");
+    q_ = b.result("lblq").says("Q del circuito");
     b.onTyping({r_, l_, c_, f_}, Typing::Blank, {imp_, fi_, reattanza_, q_});
   }
 

@@ -19,9 +19,9 @@ class RLCParallelo final : public CalculatorOf<RLCParallelo> {
     b.closeButton("cmdchiudi", "C H I U D I");
     b.drawing("drwcircuito",
               circuit::parallel({{Symbol::Resistor, "R"}, {Symbol::Inductor, "L"}, {Symbol::Capacitor, "C"}}));
-    imp_ = b.result("lblimp");
-    fi_ = b.result("lblfi");
-    reattanza_ = b.result("lblreattanza");
+    imp_ = b.result("lblimp").says("impedenza in ohm");
+    fi_ = b.result("lblfi").says("angolo di fase in gradi");
+    reattanza_ = b.result("lblreattanza").says("reattanze induttiva e capacitiva in ohm");
     b.onTyping({r_, l_, c_, f_}, Typing::Blank, {imp_, fi_, reattanza_});
   }
 

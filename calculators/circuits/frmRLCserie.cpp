@@ -19,8 +19,8 @@ class RLCSerie final : public CalculatorOf<RLCSerie> {
     b.closeButton("cmdchiudi", "C H I U D I");
     b.drawing("drwcircuito",
               circuit::series({{Symbol::Resistor, "R"}, {Symbol::Inductor, "L"}, {Symbol::Capacitor, "C"}}));
-    imp_ = b.result("lblimp");
-    fi_ = b.result("lblfi");
+    imp_ = b.result("lblimp").says("impedenza in ohm");
+    fi_ = b.result("lblfi").says("angolo di fase in gradi");
     b.onTyping({r_, l_, c_, f_}, Typing::Blank, {imp_, fi_});
   }
 

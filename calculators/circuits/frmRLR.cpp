@@ -23,8 +23,8 @@ class RLR final : public CalculatorOf<RLR> {
     b.text("R1").at(drw, "element1");
     xl_ = b.result("lbll", "L").at(drw, "element2");
     b.text("R2").at(drw, "element3");
-    imp_ = b.result("lblimp");
-    fi_ = b.result("lblfi");
+    imp_ = b.result("lblimp").says("impedenza in ohm");
+    fi_ = b.result("lblfi").says("angolo di fase in gradi");
     b.onTyping({r1_, r2_, f_}, Typing::Blank, {imp_, fi_, xl_});
     // a new inductance leaves the reactance of the previous one on the drawing
     b.onTyping({l_}, Typing::Blank, {imp_, fi_});

@@ -21,8 +21,8 @@ class DimCircLC final : public CalculatorOf<DimCircLC> {
     b.label("Label4", "IMPOSTATA LA FREQUENZA VERRANNO CALCOLATI I VALORI DI CAPACITA'  E INDUTTANZA. ");
     b.label("Label5", "LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F.");
     b.label("Label3", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
-    capacitance_ = b.result("lblcapacita");
-    inductance_ = b.result("lblinduttanza");
+    capacitance_ = b.result("lblcapacita").says("capacità ottimale in pF");
+    inductance_ = b.result("lblinduttanza").says("induttanza in µH");
     b.closeButton("cmdesci", "E S C I");
     b.live({f_}, {capacitance_, inductance_}, [this] { compute(); });
   }

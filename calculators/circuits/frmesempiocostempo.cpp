@@ -19,7 +19,7 @@ class EsempioCosTempo final : public CalculatorOf<EsempioCosTempo> {
     r_ = b.input("txtohm").label("Label3", "RESISTENZA IN OHM");
     t_ = b.input("txtsecondi").label("Label4", "TEMPO in microsecondi");
     e_ = b.input("txttensalim").label("Label5", "TENS. ALIM. in Volt");
-    out_ = b.result("lbloutput");
+    out_ = b.result("lbloutput").says("tensione ai capi del condensatore in volt");
     Art drw = b.drawing("drwcircuito", circuit::chargingCircuit(Symbol::Capacitor));
     lblR_ = b.result("lblr", "R").at(drw, "resistor");
     lblC_ = b.result("lblc", "C").at(drw, "load");

@@ -27,13 +27,13 @@ class FattoreQ final : public CalculatorOf<FattoreQ> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cdmesci", "E S C I");
     frame_ = b.frame("Frame1", "", [&] {
-      frequency_ = b.result("lblfrequenza");
-      zSeries_ = b.result("lblzserie");
-      zParallel_ = b.result("lblzparallelo");
-      qSeries_ = b.result("lblqserie");
-      bSeries_ = b.result("lbllbserie");
-      qParallel_ = b.result("lblqparallelo");
-      bParallel_ = b.result("lbllbparallelo");
+      frequency_ = b.result("lblfrequenza").says("frequenza di risonanza in MHz");
+      zSeries_ = b.result("lblzserie").says("impedenza serie in ohm");
+      zParallel_ = b.result("lblzparallelo").says("impedenza parallelo in ohm");
+      qSeries_ = b.result("lblqserie").says("Q del circuito serie");
+      bSeries_ = b.result("lbllbserie").says("larghezza di banda serie in kHz");
+      qParallel_ = b.result("lblqparallelo").says("Q del circuito parallelo");
+      bParallel_ = b.result("lbllbparallelo").says("larghezza di banda parallelo in kHz");
     }).hidden();
     b.onTyping({c_, l_, r_}, Typing::Hide, {frame_});
   }

@@ -35,13 +35,13 @@ class ImpCapParallelo final : public CalculatorOf<ImpCapParallelo> {
     b.text("generatore").at(drw, "generator");
     vl_ = b.result("lblvl", "induttanza").at(drw, "coil");
     vc_ = b.result("lblvc", "condensatore").at(drw, "capacitor");
-    xl_ = b.result("lblxl");
-    xc_ = b.result("lblxc");
-    impedenza_ = b.result("lblimpedenza");
-    anticipo_ = b.result("lblanticipo");
-    risonanza_ = b.result("lblrisonanza");
-    tensione_ = b.result("lbltensione");
-    corrente_ = b.result("lblcorrente");
+    xl_ = b.result("lblxl").says("reattanza induttiva in ohm");
+    xc_ = b.result("lblxc").says("reattanza capacitiva in ohm");
+    impedenza_ = b.result("lblimpedenza").says("impedenza totale in ohm");
+    anticipo_ = b.result("lblanticipo").says("sfasamento della corrente in gradi");
+    risonanza_ = b.result("lblrisonanza").says("frequenza di risonanza in MHz");
+    tensione_ = b.result("lbltensione").says("corrente sulla bobina in ampere");
+    corrente_ = b.result("lblcorrente").says("corrente reattiva in ampere");
   }
 
  private:

@@ -26,11 +26,11 @@ class ImpRisonanza final : public CalculatorOf<ImpRisonanza> {
     b.text("risonanza parallelo").at(parallelo, "title");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cdmesci", "E S C I");
-    frequency_ = b.result("lblfrequenza");
-    zSeries_ = b.result("lblzserie");
-    zParallel_ = b.result("lblzparallelo");
-    qSeries_ = b.result("lblqserie");
-    bSeries_ = b.result("lbllbserie");
+    frequency_ = b.result("lblfrequenza").says("frequenza di risonanza in MHz");
+    zSeries_ = b.result("lblzserie").says("impedenza serie in ohm");
+    zParallel_ = b.result("lblzparallelo").says("impedenza parallelo in ohm");
+    qSeries_ = b.result("lblqserie").says("Q del circuito serie");
+    bSeries_ = b.result("lbllbserie").says("larghezza di banda serie in kHz");
   }
 
  private:

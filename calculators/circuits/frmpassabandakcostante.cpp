@@ -21,32 +21,32 @@ class PassaBandaK final : public CalculatorOf<PassaBandaK> {
         circuit::ladder({circuit::shuntArm({Element{Symbol::Inductor, "l2a"}, Element{Symbol::Capacitor, "c2a"}}, true),
                          circuit::seriesArm({Element{Symbol::Inductor, "l1"}, Element{Symbol::Capacitor, "c1"}}),
                          circuit::shuntArm({Element{Symbol::Inductor, ""}, Element{Symbol::Capacitor, "c2b"}}, true)}));
-    zin_ = b.result("lblzin", "INPUT").at(pi, "input");
-    c1_ = b.result("lblc1").at(pi, "c1");
-    l1_ = b.result("lbll1").at(pi, "l1");
-    zout_ = b.result("lblzout", "OUTPUT").at(pi, "output");
-    c2a_ = b.result("lblc2a").at(pi, "c2a");
-    c2b_ = b.result("lblc2b").at(pi, "c2b");
-    l2a_ = b.result("lbll2a").at(pi, "l2a");
+    zin_ = b.result("lblzin", "INPUT").says("impedenza d'ingresso del pi greco").at(pi, "input");
+    c1_ = b.result("lblc1").says("condensatore serie del pi greco").at(pi, "c1");
+    l1_ = b.result("lbll1").says("bobina serie del pi greco").at(pi, "l1");
+    zout_ = b.result("lblzout", "OUTPUT").says("impedenza d'uscita del pi greco").at(pi, "output");
+    c2a_ = b.result("lblc2a").says("condensatore in derivazione d'ingresso del pi greco").at(pi, "c2a");
+    c2b_ = b.result("lblc2b").says("condensatore in derivazione d'uscita del pi greco").at(pi, "c2b");
+    l2a_ = b.result("lbll2a").says("bobina in derivazione del pi greco").at(pi, "l2a");
     // T: a series resonator at each end, a shunt resonator between them
     Art t = b.drawing(
         "drwT",
         circuit::ladder({circuit::seriesArm({Element{Symbol::Inductor, "l1a"}, Element{Symbol::Capacitor, "c1a"}}),
                          circuit::shuntArm({Element{Symbol::Inductor, "l2"}, Element{Symbol::Capacitor, "c2"}}, true),
                          circuit::seriesArm({Element{Symbol::Inductor, ""}, Element{Symbol::Capacitor, "c1b"}})}));
-    zin2_ = b.result("lblzin2", "INPUT").at(t, "input");
-    l1a_ = b.result("lbll1a").at(t, "l1a");
-    c1a_ = b.result("lblc1a").at(t, "c1a");
-    c1b_ = b.result("lblc1b").at(t, "c1b");
-    c2_ = b.result("lblc2").at(t, "c2");
-    l2_ = b.result("lbll2").at(t, "l2");
-    zout2_ = b.result("lblzout2", "OUTPUT").at(t, "output");
+    zin2_ = b.result("lblzin2", "INPUT").says("impedenza d'ingresso del T").at(t, "input");
+    l1a_ = b.result("lbll1a").says("bobina serie del T").at(t, "l1a");
+    c1a_ = b.result("lblc1a").says("condensatore serie d'ingresso del T").at(t, "c1a");
+    c1b_ = b.result("lblc1b").says("condensatore serie d'uscita del T").at(t, "c1b");
+    c2_ = b.result("lblc2").says("condensatore in derivazione del T").at(t, "c2");
+    l2_ = b.result("lbll2").says("bobina in derivazione del T").at(t, "l2");
+    zout2_ = b.result("lblzout2", "OUTPUT").says("impedenza d'uscita del T").at(t, "output");
     frame_ = b.frame("Frame1", "", [&] {
-      fc_ = b.result("lblfc");
-      bw_ = b.result("lblbw");
-      q_ = b.result("lblq");
+      fc_ = b.result("lblfc").says("frequenza di centro banda in MHz");
+      bw_ = b.result("lblbw").says("banda passante in MHz");
+      q_ = b.result("lblq").says("fattore di merito teorico");
     }).hidden();
-    warnQ_ = b.result("lblfattoreq");
+    warnQ_ = b.result("lblfattoreq").says("avviso sul fattore di merito");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdchiudi", "CHIUDI");
     b.button("cmdchiamabobine", "COSTRUZIONE BOBINE").onClick([this] { openCompanion("frmbobine"); });

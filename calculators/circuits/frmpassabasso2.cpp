@@ -17,12 +17,12 @@ class PassaBasso2 final : public CalculatorOf<PassaBasso2> {
                                                              Element{Symbol::Capacitor, "c1"}},
                                                             true),
                                          circuit::shuntArm({Element{Symbol::Capacitor, "c2b"}})}));
-    zin_ = b.result("lblzin", "INPUT").at(drw, "input");
-    zout_ = b.result("lblzout", "OUTPUT").at(drw, "output");
-    c2a_ = b.result("lblc2a").at(drw, "c2a");
-    c2b_ = b.result("lblc2b").at(drw, "c2b");
-    c1_ = b.result("lblc1").at(drw, "c1");
-    l_ = b.result("lbll").at(drw, "l");
+    zin_ = b.result("lblzin", "INPUT").says("impedenza d'ingresso").at(drw, "input");
+    zout_ = b.result("lblzout", "OUTPUT").says("impedenza d'uscita").at(drw, "output");
+    c2a_ = b.result("lblc2a").says("condensatore d'ingresso").at(drw, "c2a");
+    c2b_ = b.result("lblc2b").says("condensatore d'uscita").at(drw, "c2b");
+    c1_ = b.result("lblc1").says("condensatore del circuito risonante").at(drw, "c1");
+    l_ = b.result("lbll").says("bobina del circuito risonante").at(drw, "l");
     z_ = b.input("txtimpedenza").text("50").label("Label2", "IMPEDENZA INPUT = OUTPUT in OHM");
     f_ = b.input("txtf").label("Label3", "FREQUENZA DI TAGLIO in MHz");
     b.label("Label1", "ARROTONDARE I CONDENSATORI SEMPRE PER DIFETTO");

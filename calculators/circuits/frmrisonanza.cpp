@@ -18,9 +18,9 @@ class Risonanza final : public CalculatorOf<Risonanza> {
     b.button("cmdchiamabobine", "DATI COSTRUZIONE BOBINE").onClick([this] {
       openBeside("frmbobine", {.selfLeft = 180, .selfTop = 180, .left = 4100, .top = 2800});
     });
-    frequency_ = b.result("lbloutputfrequenza");
-    metres_ = b.result("lbloutputmetri");
-    reactance_ = b.result("lbloutputreattanza");
+    frequency_ = b.result("lbloutputfrequenza").says("frequenza in kHz");
+    metres_ = b.result("lbloutputmetri").says("lunghezza d'onda in metri");
+    reactance_ = b.result("lbloutputreattanza").says("reattanza XL = XC in ohm");
     ghost_ = b.label("lblfantasma",
                      "COME RISULTATO DEL CALCOLO AVREMO LA FREQUENZA IN KHz , LA LUNGHEZZA D'ONDA IN METRI E LA "
                      "REATTANZA XL = XC IN Ohm");

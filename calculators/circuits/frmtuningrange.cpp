@@ -20,8 +20,8 @@ class TuningRange final : public CalculatorOf<TuningRange> {
             "PER OTTENERE LA RISONANZA DI UN CIRCUITO L - C  IN UN INTERVALLO DI FREQUENZE.");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    out_ = b.result("lblout");
-    tr_ = b.result("lbltr");
+    out_ = b.result("lblout").says("capacità minima e massima in pF");
+    tr_ = b.result("lbltr").says("tuning range");
     b.onTyping({fmin_, fmax_, l_}, Typing::Blank, {out_, tr_});
   }
 

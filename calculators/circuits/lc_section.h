@@ -49,8 +49,8 @@ class LcSectionWindow : public CalculatorOf<Derived> {
     instruction_ = b.label("lblistruzione", "PER I CALCOLI CLICCA SUL TIPO DI FILTRO PRESCELTO");
     std::tie(f_, fLabel_) = b.input("txtfrequenza").hidden().label("lblfrequenza", t.frequency).handles();
     std::tie(z_, zLabel_) = b.input("txtimpedenza").text("50").hidden().label("lblimpedenza", t.impedance).handles();
-    inductance_ = b.result("lblinduttanza").hidden();
-    capacitance_ = b.result("lblcapacità").hidden();
+    inductance_ = b.result("lblinduttanza").says("induttanza").hidden();
+    capacitance_ = b.result("lblcapacità").says("capacità").hidden();
     note_ = b.label("lblnota", t.note).hidden();
     compute_ = b.computeButton("cmdcalcola", "CALCOLA").hidden().onClick([this] { compute(); });
     coils_ = b.button("cmdbobine", "DATI COSTRUZIONE BOBINE").hidden().onClick([this] {

@@ -33,21 +33,25 @@ class NotchWindow : public CalculatorOf<Derived> {
     Art t = b.drawing("drwT", ladder({seriesArm({Element{Symbol::Inductor, "tl1"}, Element{Symbol::Capacitor, "tc1a"}}, true),
                                       shuntArm({Element{Symbol::Inductor, "tl2"}, Element{Symbol::Capacitor, "tc2"}}),
                                       seriesArm({Element{Symbol::Inductor, ""}, Element{Symbol::Capacitor, "tc1b"}}, true)}));
-    tl1_ = b.result("lbltl1").at(t, "tl1");
-    tc1_[0] = b.result("lbltc1", "", 0).at(t, "tc1a");
-    tc1_[1] = b.result("lbltc1", "", 1).at(t, "tc1b");
-    tl2_ = b.result("lbltl2").at(t, "tl2");
-    tc2_ = b.result("lbltc2").at(t, "tc2");
+    tl1_ = b.result("lbltl1").says("induttanza dei bracci serie del filtro T").at(t, "tl1");
+    tc1_[0] = b.result("lbltc1", "", 0).says("capacità dei bracci serie del filtro T").at(t, "tc1a");
+    tc1_[1] = b.result("lbltc1", "", 1).says("capacità dei bracci serie del filtro T").at(t, "tc1b");
+    tl2_ = b.result("lbltl2").says("induttanza del braccio in derivazione del filtro T").at(t, "tl2");
+    tc2_ = b.result("lbltc2").says("capacità del braccio in derivazione del filtro T").at(t, "tc2");
     // pi: a parallel resonator in the series arm, a series resonator in each shunt arm
     b.label("Label1", "FILTRO NOTCH TIPO PI GRECO");
     Art pi = b.drawing("drwpigreco",
                        ladder({shuntArm({Element{Symbol::Inductor, "pl2"}, Element{Symbol::Capacitor, "pc2"}}),
                                seriesArm({Element{Symbol::Inductor, "pl1"}, Element{Symbol::Capacitor, "pc1"}}, true),
                                shuntArm({Element{Symbol::Inductor, ""}, Element{Symbol::Capacitor, ""}})}));
-    pl1_ = b.result("lblpl1").at(pi, "pl1");
-    pc1_ = b.result("lblpc1").at(pi, "pc1");
-    pl2_ = b.result("lblpl2", "", shuntIndex).at(pi, "pl2");
-    pc2_ = b.result("lblpc2", "", shuntIndex).at(pi, "pc2");
+    pl1_ = b.result("lblpl1").says("induttanza del braccio serie del filtro pi greco").at(pi, "pl1");
+    pc1_ = b.result("lblpc1").says("capacità del braccio serie del filtro pi greco").at(pi, "pc1");
+    pl2_ = b.result("lblpl2", "", shuntIndex)
+               .says("induttanza dei bracci in derivazione del filtro pi greco")
+               .at(pi, "pl2");
+    pc2_ = b.result("lblpc2", "", shuntIndex)
+               .says("capacità dei bracci in derivazione del filtro pi greco")
+               .at(pi, "pc2");
     b.computeButton("cmdcalcola", "C A L C O L A").onClick([this] { compute(); });
     b.closeButton("cmdchiudi", "C H I U D I");
     b.button("cmdchiamabobine", "COSTRUZIONE BOBINE").onClick([this] {

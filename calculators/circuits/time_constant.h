@@ -46,8 +46,8 @@ class TimeConstantWindow : public CalculatorOf<Derived> {
     out_ = b.result("lblinput", "", 3).captionedBy(caption_[2]);
     unit_[2] = b.label("lblumisura", "", 2).unitOf(out_);
     Art drw = b.drawing("drwcircuito", chargingCircuit(t.load));
-    r_ = b.result("lblr").at(drw, "resistor");
-    load_ = b.result(t.loadName).at(drw, "load");
+    r_ = b.result("lblr").says("resistenza").at(drw, "resistor");
+    load_ = b.result(t.loadName).says(t.load == Symbol::Capacitor ? "capacità" : "induttanza").at(drw, "load");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "ESCI");
   }

@@ -30,8 +30,8 @@ class OtherImperial final : public CalculatorOf<OtherImperial> {
     });
     std::tie(input_, lblInput_) =
         b.input("txtinput").label("lblinput", "").tooltip("inserire il dato da trasformare").handles();
-    output_ = b.result("lbloutput");
-    result_ = b.result("lblrisultato");
+    output_ = b.result("lbloutput").says("unità del risultato");
+    result_ = b.result("lblrisultato").says("valore convertito");
     b.closeButton("cmdesci", "E S C I");
 
     b.live({input_}, {result_}, [this] { compute(); });

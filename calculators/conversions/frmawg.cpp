@@ -15,7 +15,7 @@ class WireGauge final : public CalculatorOf<WireGauge> {
     gauge_ = b.input("txtawg")
                  .label("lblinput", "DIAMETRO DEL FILO ESPRESSO IN  AWG")
                  .tooltip("VALORI AMMESSI DA 0 a  80");
-    diameter_ = b.result("lbld");
+    diameter_ = b.result("lbld").says("diametro del filo in mm");
     note_ = b.label("lbl2",
                     "VALORI PARTICOLARI:    AWG  OOOO = 11,684 mm     AWG  OOO = 10,45 mm      AWG  OO = 9,266 mm  ")
                 .hidden();

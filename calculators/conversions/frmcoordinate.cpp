@@ -28,8 +28,8 @@ class LocatorToCoordinates final : public CalculatorOf<LocatorToCoordinates> {
     b.size(kWidth, kHeight);
     b.label("Label6", "DA  WORLD WIDE LOCATOR A COORDINATE SESSAGESIMALI");
     locator_ = b.input("txtwwl").label("lblwwl", "WORLD WIDE LOCATOR : ");
-    lon_ = b.result("lbllong");
-    lat_ = b.result("lbllat");
+    lon_ = b.result("lbllong").says("longitudine");
+    lat_ = b.result("lbllat").says("latitudine");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     b.onLoad([this] {

@@ -18,9 +18,9 @@ class AlternatingCurrent final : public CalculatorOf<AlternatingCurrent> {
        });
      }).tooltip("effettuare una scelta");
     std::tie(input_, lblInput_) = b.input("txtinput").label("lblselezione", "").tooltip("immissione dato").handles();
-    out1_ = b.result("lbloutput1");
-    out2_ = b.result("lbloutput2");
-    out3_ = b.result("lbloutput3");
+    out1_ = b.result("lbloutput1").says("primo risultato");
+    out2_ = b.result("lbloutput2").says("secondo risultato");
+    out3_ = b.result("lbloutput3").says("periodo in millisecondi");
     b.computeButton("cmdcalcola", "CALCOLA").tooltip("abilita il calcolo").onClick([this] { compute(); });
     b.closeButton("cdmesci", "CHIUDI").tooltip("esce dall'applicazione");
     b.label("Label1",

@@ -22,13 +22,21 @@ class DecibelRatios final : public CalculatorOf<DecibelRatios> {
                                     "NOTE LE POTENZE DI ENTRATA E USCITA TROVARE I DECIBEL"}).opensOn(0)
                   .onClick([this](int i) { chooseMode(i); });
     });
-    std::tie(input1_, lblInput1_) = b.input("txtinput1").label("lblinput1", "lblinput1").tooltip(kTooltip).handles();
-    std::tie(input2_, lblInput2_) = b.input("txtinput2").label("lblinput2", "lblinput2").tooltip(kTooltip).handles();
+    std::tie(input1_, lblInput1_) = b.input("txtinput1")
+                                        .says("valore in entrata")
+                                        .label("lblinput1", "lblinput1")
+                                        .tooltip(kTooltip)
+                                        .handles();
+    std::tie(input2_, lblInput2_) = b.input("txtinput2")
+                                        .says("valore in uscita")
+                                        .label("lblinput2", "lblinput2")
+                                        .tooltip(kTooltip)
+                                        .handles();
     lblOutput1_ = b.label("lbloutput1", "lbloutput1");
     out1_ = b.result("lblout1");
     lblOutput2_ = b.label("lbloutput2", "lbloutput2");
     out2_ = b.result("lblout2");
-    kind_ = b.result("lblvariazione");
+    kind_ = b.result("lblvariazione").says("guadagno o attenuazione");
     const Button calc = b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     b.label("Label11", " dopo l'inserimento cliccare su CALCOLA  --->").beside(calc);
@@ -45,7 +53,9 @@ class DecibelRatios final : public CalculatorOf<DecibelRatios> {
     b.label("Label4", "In un dispositivo che presenta un guadagno o una attenuazione di DB :");
     dbExample_ = b.result("lbldbesempio");
     b.label("Label5", "se si applica in ingresso una tensione di  :");
-    voltExample_ = b.input("txtvoltesempio").tooltip("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA");
+    voltExample_ = b.input("txtvoltesempio")
+                       .says("tensione applicata in ingresso")
+                       .tooltip("IL CALCOLO E'  INDIPENDENTE DALL'UNITA' DI MISURA");
     b.label("Label6", "si ottengono in uscita :");
     b.label("Label7", "in guadagno  : ");
     gainOut_ = b.result("Label9");

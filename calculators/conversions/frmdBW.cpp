@@ -22,18 +22,18 @@ class DecibelWatt final : public CalculatorOf<DecibelWatt> {
                   .onClick([this](int i) { chooseMode(i); });
     });
     std::tie(input_, lblInput_) = b.input("txtinput").label("lblinput", "dBW").tooltip("inserisci il valore").handles();
-    note_ = b.result("lblnota");
+    note_ = b.result("lblnota").says("campo di misura");
     output_ = b.frame("Frameoutput", "", [&] {
                  lblOutput1_ = b.label("lbloutput1");
-                 out1_ = b.result("lblout1");
+                 out1_ = b.result("lblout1").captionedBy(lblOutput1_).says("primo valore corrispondente");
                  lblOutput2_ = b.label("lbloutput2");
-                 out2_ = b.result("lblout2");
+                 out2_ = b.result("lblout2").captionedBy(lblOutput2_).says("secondo valore corrispondente");
                  lblOut50_ = b.label("lblout50");
-                 volt50_ = b.result("lblvolt50");
+                 volt50_ = b.result("lblvolt50").captionedBy(lblOut50_).says("tensione su 50 ohm in volt");
                  lblOut75_ = b.label("lblout75");
-                 volt75_ = b.result("lblvolt75");
+                 volt75_ = b.result("lblvolt75").captionedBy(lblOut75_).says("tensione su 75 ohm in volt");
                  lblDbuv_ = b.label("lbloutdbuv");
-                 dbuv_ = b.result("lbldbuv");
+                 dbuv_ = b.result("lbldbuv").captionedBy(lblDbuv_).says("livello in dBµV");
                }).hidden();
     b.closeButton("cmdesci", "E S C I");
     b.label("lblpuntovirgola", "SEPARARE I DECIMALI CON IL PUNTO");

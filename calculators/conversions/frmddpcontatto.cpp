@@ -11,7 +11,7 @@ class ContactPotential final : public CalculatorOf<ContactPotential> {
     b.caption("d.d.p. di CONTATTO");
     const auto& entries = materials::contactPotentials();
     // the list opens showing its first entry in quotes
-    b.list("cbocontatto", entries).text("\"" + entries.front() + "\"").tooltip("clicca sulla freccia");
+    b.list("cbocontatto", entries).says("metallo").text("\"" + entries.front() + "\"").tooltip("clicca sulla freccia");
     b.closeButton("cmdchiudi", "CHIUDI");
     b.label("Label1",
             "VALORI DELLA d.d.p. DI CONTATTO ED IL RELATIVO SEGNO DI ALCUNI MATERIALI RISPETTO AL RAME, PRESO COME "

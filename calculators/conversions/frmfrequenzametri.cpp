@@ -21,7 +21,7 @@ class FrequencyMetres final : public CalculatorOf<FrequencyMetres> {
     });
     std::tie(input_, lblInput_) =
         b.input("txtinput").label("lblinput", "").labelTooltip(kHint).tooltip(kHint).handles();
-    out_ = b.result("lblout");
+    out_ = b.result("lblout").says("valore corrispondente");
     b.closeButton("cmdesci", "E S C I");
     b.label("Label3", "PER SEPARARE I DECIMALI USARE IL PUNTO");
 

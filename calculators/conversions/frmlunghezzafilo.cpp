@@ -14,10 +14,10 @@ class WireLength final : public CalculatorOf<WireLength> {
     diameter_ = b.input("txtd").label("lbld2", "DIAMETRO DEL CONDUTTORE  in mm. :");
     grams_ = b.input("txtgrammi").label("Label5", "PESO IN GRAMMI");
     results_ = b.frame("Frame1", "", [&] {
-                  section_ = b.result("lblsezione");
-                  length_ = b.result("lbllunghezza");
-                  imax_ = b.result("lblimax", "imax");
-                  rtot_ = b.result("lblrtot", "rtot");
+                  section_ = b.result("lblsezione").says("sezione del filo in mmq");
+                  length_ = b.result("lbllunghezza").says("lunghezza del conduttore in metri");
+                  imax_ = b.result("lblimax", "imax").says("corrente massima ammessa in ampere");
+                  rtot_ = b.result("lblrtot", "rtot").says("resistenza totale del conduttore in ohm");
                 }).hidden();
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");

@@ -23,7 +23,7 @@ class Mils final : public CalculatorOf<Mils> {
                                       .labelTooltip("USA IL PUNTO PER SEPARARE I DECIMALI")
                                       .tooltip("USA IL PUNTO PER SEPARARE I DECIMALI")
                                       .handles();
-    out_ = b.result("lblout");
+    out_ = b.result("lblout").says("valore corrispondente");
     b.closeButton("cmdesci", "E S C I");
     b.label("Label1", "UN MIL CORRISPONDE A UN MILLESIMO DI POLLICE");
     b.label("Label3", "PER SEPARARE I DECIMALI USARE IL PUNTO");

@@ -77,7 +77,7 @@ class ImperialLengths final : public CalculatorOf<ImperialLengths> {
     });
     std::tie(input_, lblInput_) =
         b.input("txtinput").label("lblinput", "INSERISCI cm").tooltip("inserisci misura da convertire").handles();
-    out_ = b.result("lbloutput");
+    out_ = b.result("lbloutput").says("valore corrispondente");
     b.button("cmdaltreconversioni", "Altre conversioni").onClick([this] {
       openBeside("frmaltreconversioni", {.selfLeft = 200, .selfTop = 800, .left = 5100, .top = 3500});
     });

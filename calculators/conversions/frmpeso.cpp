@@ -9,7 +9,10 @@ class Density final : public CalculatorOf<Density> {
  public:
   explicit Density(FormBuilder& b) : CalculatorOf(b) {
     b.caption("Peso specifico in Kg./dm3");
-    b.list("cbopeso", materials::densities()).text("ALLUMINIO = 2.70").tooltip("clicca sulla freccia");
+    b.list("cbopeso", materials::densities())
+        .says("materiale")
+        .text("ALLUMINIO = 2.70")
+        .tooltip("clicca sulla freccia");
     b.closeButton("cmdchiudi", "CHIUDI");
   }
 };

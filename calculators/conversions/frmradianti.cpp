@@ -19,7 +19,7 @@ class Radians final : public CalculatorOf<Radians> {
     });
     std::tie(input_, lblInput_) =
         b.input("txtinput").label("lblinput", "").labelTooltip(kHint).tooltip(kHint).handles();
-    out_ = b.result("lblout");
+    out_ = b.result("lblout").says("valore corrispondente");
     b.closeButton("cmdesci", "E S C I");
     b.label("Label1",
             "NEL CALCOLO DELLE ANTENNE E'  SPESSO NECESSARIO EFFETTUARE LA TRASFORMAZIONE DA GRADI IN RADIANTI E "

@@ -21,8 +21,8 @@ class DcResistance final : public CalculatorOf<DcResistance> {
     diameter_ = b.input("txtdiametro")
                     .label("Label1", "DIAMETRO DEL FILO in mm : ")
                     .tooltip("usare il punto per i decimali");
-    section_ = b.result("lblsezione");
-    resistance_ = b.result("lblresistenza");
+    section_ = b.result("lblsezione").says("sezione in mmq");
+    resistance_ = b.result("lblresistenza").says("resistenza in ohm per metro");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "").picture("exit");
     b.label("Label2", "SOLO PER CORRENTI CONTINUE O ALTERNATE A BASSA FREQUENZA");

@@ -20,8 +20,8 @@ class RfResistance final : public CalculatorOf<RfResistance> {
     diameter_ = b.input("txtdiametro").label("lblinput", "Diametro del conduttore in mm.", 0);
     frequency_ = b.input("txtfrequenza").label("lblinput", "Frequenza in MHz", 1);
     length_ = b.input("txtlunghezza").label("Label1", "Lunghezza del conduttore in metri");
-    delta_ = b.result("lbldelta");
-    ohm_ = b.result("lblohm");
+    delta_ = b.result("lbldelta").says("profondità dell'effetto pelle in mm");
+    ohm_ = b.result("lblohm").says("resistenza ohmica in ohm");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmnesci", "E S C I");
     b.label("Label2",

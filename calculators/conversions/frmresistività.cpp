@@ -9,7 +9,10 @@ class Resistivity final : public CalculatorOf<Resistivity> {
  public:
   explicit Resistivity(FormBuilder& b) : CalculatorOf(b) {
     b.caption("Resistività di alcuni metalli in microhm-cm");
-    b.list("cboresistività", materials::resistivities()).text("ACCIAIO = da 10 a 16").tooltip("clicca sulla freccia");
+    b.list("cboresistività", materials::resistivities())
+        .says("materiale")
+        .text("ACCIAIO = da 10 a 16")
+        .tooltip("clicca sulla freccia");
     b.closeButton("cmdchiudi", "CHIUDI");
   }
 };

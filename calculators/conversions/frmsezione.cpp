@@ -13,10 +13,10 @@ class WireSection final : public CalculatorOf<WireSection> {
     b.caption("Diametro filo di rame ");
     current_ = b.input("txtinput").label("lblinput", "INTENSITA' DI CORRENTE IN AMPERE");
     results_ = b.frame("Frame1", "", [&] {
-      dmin_ = b.result("lbloutputmin");
-      smin_ = b.result("lblmqmin");
-      dnorm_ = b.result("lbloutputnorm");
-      snorm_ = b.result("lblmqnorm");
+      dmin_ = b.result("lbloutputmin").says("diametro minimo");
+      smin_ = b.result("lblmqmin").says("sezione minima in mmq");
+      dnorm_ = b.result("lbloutputnorm").says("diametro normale");
+      snorm_ = b.result("lblmqnorm").says("sezione normale in mmq");
     });
     b.closeButton("cmdesci", "CHIUDI");
     b.label("Label1", "CALCOLO DEL DIAMETRO DI UN FILO DI RAME IN RELAZIONE ALL' INTENSITA'  DELLA CORRENTE");

@@ -35,9 +35,9 @@ class Volt final : public CalculatorOf<Volt> {
       });
     });
     std::tie(input_, lblInput_) = b.input("txtinput").label("lblinput", "").tooltip("inserisci il voltaggio").handles();
-    out1_ = b.result("lblout1");
-    out2_ = b.result("lblout2");
-    out3_ = b.result("lblout3");
+    out1_ = b.result("lblout1").says("prima tensione corrispondente in volt");
+    out2_ = b.result("lblout2").says("seconda tensione corrispondente in volt");
+    out3_ = b.result("lblout3").says("valore medio in volt");
     b.closeButton("cmdesci", "E S C I");
     b.label("Label1", "USARE IL PUNTO PER SEPARARE I DECIMALI");
 

@@ -40,8 +40,8 @@ class VoltWatt final : public CalculatorOf<VoltWatt> {
                 .onClick([this](int i) { chooseUnit(i); });
     std::tie(power_, lblInput_) = b.input("txtinput").label("lblinput", "").handles();
     ohm_ = b.input("txtohm").label("Label1", "OHM").text("50");
-    volts_ = b.result("lbloutput");
-    dbm_ = b.result("lbldbm");
+    volts_ = b.result("lbloutput").says("tensione efficace");
+    dbm_ = b.result("lbldbm").says("livello in dBm");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     b.label("Label2", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");

@@ -57,7 +57,7 @@ class CoordinatesToLocator final : public CalculatorOf<CoordinatesToLocator> {
     latM_ = b.input("txtlatpr");
     latS_ = b.input("txtlatse");
     b.grid({longitude, latitude}, {degrees, minutes, seconds}, {{lonD_, lonM_, lonS_}, {latD_, latM_, latS_}});
-    out_ = b.result("lblwwl");
+    out_ = b.result("lblwwl").says("world wide locator");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     b.onLoad([this] { moveTo((form().host().screenSize().first - kWidth) / 2, 1335); });

@@ -15,7 +15,7 @@ class BalunUnUn final : public CalculatorOf<BalunUnUn> {
           .opensOn(0)
           .onClick([this](int i) { chooseCore(i); });
     });
-    turns_ = b.result("lblspire");
+    turns_ = b.result("lblspire").says("spire bifilari e potenza");
     Art balun = b.drawing("drwbalun", coils::voltageBalun());
     b.label("Label1", "BILANCIATA").at(balun, "bilanciata");
     b.label("Label2", "SBILANCIATA").at(balun, "sbilanciata");

@@ -14,7 +14,7 @@ class AdattatoriToroidali final : public CalculatorOf<AdattatoriToroidali> {
  public:
   explicit AdattatoriToroidali(FormBuilder& b) : CalculatorOf(b) {
     b.caption(" ADATTATORI  D'IMPEDENZA A NUCLEI TOROIDALI  PER ANTENNE");
-    b.list("cmbnucleo", toroidCoreCatalogue.names())
+    b.list("cmbnucleo", toroidCoreCatalogue.names()).says("nucleo toroidale")
         .text("TOROIDI")
         .tooltip("CLICCARE E TASTI CURSORE O MOUSE")
         .onChoose([this](int i) { chooseCore(i); });
@@ -41,8 +41,8 @@ class AdattatoriToroidali final : public CalculatorOf<AdattatoriToroidali> {
     hide({lblFreq_, lblAntenna_, lblCable_});
     compute_ = b.computeButton("cmdcalcola", "CALCOLA").hidden().onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    primary_ = b.result("lblspireprimario");
-    secondary_ = b.result("lblspiresecondario");
+    primary_ = b.result("lblspireprimario").says("spire verso l'antenna");
+    secondary_ = b.result("lblspiresecondario").says("spire verso il cavo");
     hint_ = b.label("lblpunto", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO").hidden();
     b.text("DA NON CONFONDERE CON BALUN E UN - UN  A LARGA BANDA");
     b.onTyping({freq_, antenna_, cable_}, Typing::Blank, {primary_, secondary_});

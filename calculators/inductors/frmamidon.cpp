@@ -12,7 +12,7 @@ class Amidon final : public CalculatorOf<Amidon> {
  public:
   explicit Amidon(FormBuilder& b) : CalculatorOf(b) {
     b.caption("NUCLEI TOROIDALI IN POLVERE DI FERRO   SERIE T");
-    b.list("cmbnucleo", toroidCoreCatalogue.names())
+    b.list("cmbnucleo", toroidCoreCatalogue.names()).says("nucleo toroidale")
         .text("TOROIDI")
         .tooltip("CLICCARE E TASTI CURSORE O MOUSE")
         .onChoose([this](int i) { chooseCore(i); });
@@ -22,9 +22,9 @@ class Amidon final : public CalculatorOf<Amidon> {
                   colourLine_ = b.label("lblcolore");
                 }).hidden();
     size_ = b.label("lbldimensioni");
-    inductance_ = b.input("txtinduttanza").tooltip("INDUTTANZA IN microHENRY").hidden();
+    inductance_ = b.input("txtinduttanza").says("induttanza in µH").tooltip("INDUTTANZA IN microHENRY").hidden();
     compute_ = b.computeButton("cmdcalcola", "CALCOLA").hidden().onClick([this] { compute(); });
-    turns_ = b.result("lblspire");
+    turns_ = b.result("lblspire").says("numero di spire");
     help_ = b.label("lblhelp2",
                     "PER TROVARE IL NUMERO DELLE SPIRE INSERIRE IL VALORE DELL'INDUTTANZA IN microHENRY. IL "
                     "RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE SPIRE MODIFICA  L' "

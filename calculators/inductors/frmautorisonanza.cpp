@@ -22,10 +22,10 @@ class AutoRisonanza final : public CalculatorOf<AutoRisonanza> {
                   .tooltip("digitare un dato compatibile con la sezione del filo")
                   .label("lbllunghezza", "lunghezza bobina  in millimetri");
     results_ = b.frame("Frame1", "", [&] {
-                  henry_ = b.result("lblinduttanza");
-                  wire_ = b.result("lbllunghezzafilo");
-                  cp_ = b.result("lblcp");
-                  fr_ = b.result("lblf");
+                  henry_ = b.result("lblinduttanza").says("induttanza in µH");
+                  wire_ = b.result("lbllunghezzafilo").says("lunghezza del conduttore in cm");
+                  cp_ = b.result("lblcp").says("capacità parassita in pF");
+                  fr_ = b.result("lblf").says("frequenza di autorisonanza in MHz");
                 }).hidden();
     Art coil = b.drawing("drwbobina", coils::solenoid());
     lblL_ = b.label("lbll", "L").at(coil, "lbll");

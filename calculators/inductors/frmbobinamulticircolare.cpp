@@ -33,12 +33,12 @@ class BobinaMultiCircolare final : public CalculatorOf<BobinaMultiCircolare> {
       openBeside("frmawg", {.selfLeft = 180, .selfTop = 180, .left = 4100, .top = 3000});
     });
     results_ = b.frame("Frame2", "", [&] {
-                  out_ = b.result("lbloutput");
-                  wire_ = b.result("lbllunghezzafilo");
-                  gauge_ = b.result("lbldiametrofilo");
-                  perLayer_ = b.result("lblspirestrato");
-                  layers_ = b.result("lblstratispire");
-                  dcr_ = b.result("lblresistenza");
+                  out_ = b.result("lbloutput").says("spire o induttanza");
+                  wire_ = b.result("lbllunghezzafilo").says("lunghezza del filo in metri");
+                  gauge_ = b.result("lbldiametrofilo").says("diametro del filo in mm");
+                  perLayer_ = b.result("lblspirestrato").says("spire per strato");
+                  layers_ = b.result("lblstratispire").says("numero di strati");
+                  dcr_ = b.result("lblresistenza").says("resistenza in corrente continua in ohm");
                 }).hidden();
     Art art = b.drawing("drwsezione", coils::multilayerSection());
     lblR1_ = b.label("lblr1", "r").at(art, "r");

@@ -21,12 +21,12 @@ class BobinaRettangolare final : public CalculatorOf<BobinaRettangolare> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     results_ = b.frame("Frame1", "", [&] {
-                  henry_ = b.result("lblinduttanza");
-                  gauge_ = b.result("lblsezionefilo");
-                  wire_ = b.result("lbllunghezzafilo");
-                  ohms_ = b.result("lblresistenza");
-                  perLayer_ = b.result("lblspirestrato");
-                  layers_ = b.result("lblnrstrati");
+                  henry_ = b.result("lblinduttanza").says("induttanza in mH");
+                  gauge_ = b.result("lblsezionefilo").says("diametro del filo in mm");
+                  wire_ = b.result("lbllunghezzafilo").says("lunghezza del filo in metri");
+                  ohms_ = b.result("lblresistenza").says("resistenza del filo in ohm");
+                  perLayer_ = b.result("lblspirestrato").says("spire per strato");
+                  layers_ = b.result("lblnrstrati").says("numero di strati");
                 }).hidden();
     b.text("CALCOLO EMPIRICO APPROSSIMATIVO");
     Art art = b.drawing("drwbobina", coils::rectangularWinding());

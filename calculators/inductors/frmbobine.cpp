@@ -27,8 +27,8 @@ class Bobine final : public CalculatorOf<Bobine> {
                   .label("lbllunghezza", "lunghezza bobina  in millimetri");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E X I T");
-    out_ = b.result("lbloutput").hidden();
-    wire_ = b.result("lbllunghezzafilo").hidden();
+    out_ = b.result("lbloutput").says("spire o induttanza").hidden();
+    wire_ = b.result("lbllunghezzafilo").says("lunghezza del conduttore in cm").hidden();
     Art coil = b.drawing("drwbobina", coils::solenoid());
     lblL_ = b.label("lbll", "L").at(coil, "lbll");
     lblD_ = b.label("lbld", " D ").at(coil, "lbld");

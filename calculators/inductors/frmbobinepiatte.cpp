@@ -17,7 +17,7 @@ class BobinePiatte final : public CalculatorOf<BobinePiatte> {
     turns_ = b.input("txtn").label("lbln", "NUMERO SPIRE");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    out_ = b.result("lblinduttanza");
+    out_ = b.result("lblinduttanza").says("induttanza in µH");
     Art art = b.drawing("drwspirale", coils::squareSpiral());
     outerLbl_ = b.label("Label1", "LATO ESTERNO").at(art, "Label1");
     innerLbl_ = b.label("Label2", "LATO INTERNO").at(art, "Label2");

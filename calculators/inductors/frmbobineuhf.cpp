@@ -19,7 +19,7 @@ class BobineUhf final : public CalculatorOf<BobineUhf> {
     });
     b.computeButton("ccmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    out_ = b.result("lblinduttanza");
+    out_ = b.result("lblinduttanza").says("induttanza in nH");
     Art art = b.drawing("drwconduttore", coils::groundPlaneConductor());
     lblLength_ = b.label("lbllunghezza", "lung").at(art, "lbllunghezza");
     lblHeight_ = b.label("lbldistanza", "distanza").at(art, "lbldistanza");

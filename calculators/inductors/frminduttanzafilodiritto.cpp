@@ -14,7 +14,7 @@ class FiloDiritto final : public CalculatorOf<FiloDiritto> {
     diameter_ = b.input("txtdiametro").label("lbldiametro", "DIAMETRO DEL CONDUTTORE IN MILLIMETRI");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cdmesci", "E S C I");
-    out_ = b.result("lblinduttanza", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
+    out_ = b.result("lblinduttanza", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO").says("induttanza del filo in µH");
     b.onTyping({length_, diameter_}, Typing::Reset, {out_});
   }
 

@@ -20,7 +20,7 @@ class InduttanzaSpirale final : public CalculatorOf<InduttanzaSpirale> {
                  .label("lblr2", "raggio esterno in millimetri (R)");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E X I T");
-    out_ = b.result("lblinduttanza");
+    out_ = b.result("lblinduttanza").says("induttanza in µH");
     Art art = b.drawing("drwspirale", coils::flatSpiral());
     lblMean_ = b.label("lblmedio", "RAGGIO MEDIO").at(art, "medio");
     lblDepth_ = b.label("lblspessore", "SPESSORE").at(art, "spessore");

@@ -28,9 +28,9 @@ class MicroBobine final : public CalculatorOf<MicroBobine> {
     spacing_ = b.input("txtspazio").label("lblspazio", "spazio spira/spira in millimetri  (Sp)");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E X I T");
-    out_ = b.result("lbloutput");
-    coilLength_ = b.result("lbllungbobina");
-    wire_ = b.result("lbllunghezzafilo");
+    out_ = b.result("lbloutput").says("spire o induttanza");
+    coilLength_ = b.result("lbllungbobina").says("lunghezza della bobina in mm");
+    wire_ = b.result("lbllunghezzafilo").says("lunghezza del conduttore in cm");
     Art coil = b.drawing("drwbobina", coils::spacedSolenoid());
     lblD_ = b.label("lbld", " D ").at(coil, "lbld");
     lblS_ = b.label("lbls", "Sp").at(coil, "lbls");

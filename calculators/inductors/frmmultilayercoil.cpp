@@ -28,11 +28,11 @@ class MultilayerCoil final : public CalculatorOf<MultilayerCoil> {
       openBeside("frmawg", {.selfLeft = 180, .selfTop = 180, .left = 4100, .top = 3000});
     });
     results_ = b.frame("Frame1", "", [&] {
-                  henry_ = b.result("lblhenry");
-                  wire_ = b.result("lbllunghezzafilo");
-                  perLayer_ = b.result("lblnspirestrato");
-                  layers_ = b.result("lblnstrati");
-                  dcr_ = b.result("lblrdc");
+                  henry_ = b.result("lblhenry").says("induttanza in µH");
+                  wire_ = b.result("lbllunghezzafilo").says("lunghezza dell'avvolgimento in metri");
+                  perLayer_ = b.result("lblnspirestrato").says("spire per strato");
+                  layers_ = b.result("lblnstrati").says("numero di strati");
+                  dcr_ = b.result("lblrdc").says("resistenza in corrente continua in ohm");
                 }).hidden();
     note_ = b.label("lbltesto",
                     "LA  FORMULA DI WHEELER UTILIZZATA  E'  EMPIRICA  E  PERTANTO I RISULTATI SONO DA CONSIDERARSI "

@@ -15,7 +15,7 @@ class SintoniaToro final : public CalculatorOf<SintoniaToro> {
  public:
   explicit SintoniaToro(FormBuilder& b) : CalculatorOf(b) {
     b.caption("BOBINE DI SINTONIA CON NUCLEI TOROIDALI ");
-    b.list("cmbnucleo", toroidCoreCatalogue.names())
+    b.list("cmbnucleo", toroidCoreCatalogue.names()).says("nucleo toroidale")
         .text("TOROIDI")
         .tooltip("CLICCARE E TASTI CURSORE O MOUSE")
         .onChoose([this](int i) { chooseCore(i); });
@@ -32,15 +32,23 @@ class SintoniaToro final : public CalculatorOf<SintoniaToro> {
               })
                  .tooltip("EFFETTUARE UNA SCELTA")
                  .hidden();
-    std::tie(input1_, name_[0]) = b.input("txtinput1").label("lblinput", "", 0).hidden().handles();
+    std::tie(input1_, name_[0]) = b.input("txtinput1")
+        .says("primo dato conosciuto")
+        .label("lblinput", "", 0)
+        .hidden()
+        .handles();
     unit_[0] = b.label("lblumisura", "", 0).unitOf(input1_);
-    std::tie(input2_, name_[1]) = b.input("txtinput2").label("lblinput", "", 1).hidden().handles();
+    std::tie(input2_, name_[1]) = b.input("txtinput2")
+        .says("secondo dato conosciuto")
+        .label("lblinput", "", 1)
+        .hidden()
+        .handles();
     unit_[1] = b.label("lblumisura", "", 1).unitOf(input2_);
     name_[2] = b.label("lblinput", "", 2);
-    out_ = b.result("lblinput", "", 3).captionedBy(name_[2]);
+    out_ = b.result("lblinput", "", 3).says("valore calcolato").captionedBy(name_[2]);
     unit_[2] = b.label("lblumisura", "", 2).unitOf(out_);
     compute_ = b.computeButton("cmdcalcola", "").hidden().onClick([this] { compute(); });
-    turns_ = b.result("lblspire");
+    turns_ = b.result("lblspire").says("numero di spire");
     help_ = b.label("lblhelp2",
                     " IL RISULTATO E' TEORICO IN QUANTO LA PIU' O MENO OMOGENEA DISTRIBUZIONE DELLE SPIRE MODIFICA    "
                     "L' INDUTTANZA E GLI STESSI  PRODUTTORI DEI TOROIDI DICHIARANO UNA TOLLERANZA DEL 20 % DELLA "

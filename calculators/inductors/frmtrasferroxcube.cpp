@@ -19,8 +19,8 @@ class TrasFerroxcube final : public CalculatorOf<TrasFerroxcube> {
     zout_ = b.field("txtimpoutput", "lblimpoutput", "IMPEDENZA D' USCITA in OHM :");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "C H I U D I");
-    in_ = b.result("lblspire1");
-    out_ = b.result("lblspire2");
+    in_ = b.result("lblspire1").says("spire dell'entrata");
+    out_ = b.result("lblspire2").says("spire dell'uscita");
     note_ = b.label("lblh", "I DUE AVVOLGIMENTI  VANNO REALIZZATI SOVRAPPOSTI O INTERCALATI").hidden();
     b.text("LA PERMEABILITA' DEI NUCLEI CILINDRICI IN FERRITE E' UN PARAMETRO NON RILEVABILE DA ALCUNA SIGLA "
            "RIPORTATA SUL COMPONENTE, QUINDI IL  RISULTATO DEI CALCOLI FORNISCE UN INTERVALLO DI VALORI, DEL TUTTO "

@@ -24,12 +24,12 @@ class Adattatori final : public CalculatorOf<Adattatori> {
     b.button("cmdchiamacavi", "CAVI COASSIALI").onClick([this] { openCompanion("frmcaviRG"); });
     b.button("cmdchiamaesempi", "ESEMPI IN  PRATICA").onClick([this] { openCompanion("frmesempiadattatori"); });
     b.closeButton("cmdesci", "E S C I");
-    adapter_ = b.result("lblimpadattatore");
-    length_ = b.result("lbllunghezza");
+    adapter_ = b.result("lblimpadattatore").says("impedenza dell'adattatore in ohm");
+    length_ = b.result("lbllunghezza").says("lunghezza dello spezzone in metri");
     Art sketch = b.drawing("drwadattatore", stubs::quarterWaveLine());
-    antennaArt_ = b.result("lblimpantenna").at(sketch, "antenna");
-    lineArt_ = b.result("lblimplinea").at(sketch, "line");
-    pieceArt_ = b.result("lbllung", "1/4 LAMBDA").at(sketch, "piece");
+    antennaArt_ = b.result("lblimpantenna").says("impedenza dell'antenna").at(sketch, "antenna");
+    lineArt_ = b.result("lblimplinea").says("impedenza della linea").at(sketch, "line");
+    pieceArt_ = b.result("lbllung", "1/4 LAMBDA").says("spezzone a 1/4 di lambda").at(sketch, "piece");
     b.label("Label1", "CAVO DISCESA").at(sketch, "feed");
     b.label("lbltesto",
             "UN ADATTATORE D' IMPEDENZA CONSENTE DI UTILIZZARE UNA LINEA DI ALIMENTAZIONE CON IMPEDENZA "

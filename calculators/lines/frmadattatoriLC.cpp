@@ -40,11 +40,11 @@ class AdattatoriLC final : public CalculatorOf<AdattatoriLC> {
     downLow_ =
         b.drawing("Image4", matching::lNetwork(Symbol::Inductor, "L2", Symbol::Capacitor, "C2", true)).hidden();
     results_ = b.frame("Frame1", "", [&] {
-                  description_ = b.result("lbldescrizione");
-                  c1_ = b.result("lblc1");
-                  l1_ = b.result("lbll1");
-                  c2_ = b.result("lblc2");
-                  l2_ = b.result("lbll2");
+                  description_ = b.result("lbldescrizione").says("tipo di rete");
+                  c1_ = b.result("lblc1").says("capacità della prima rete in pF");
+                  l1_ = b.result("lbll1").says("induttanza della prima rete in µH");
+                  c2_ = b.result("lblc2").says("capacità della seconda rete in pF");
+                  l2_ = b.result("lbll2").says("induttanza della seconda rete in µH");
                 }).hidden();
     b.label("lblteoria",
             "IN GENERE L'IMPEDENZA DI UN GENERATORE DIFFERISCE DA QUELLA DELL'UTILIZZATORE O CARICO, E IN QUESTE "

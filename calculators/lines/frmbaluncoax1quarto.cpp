@@ -27,7 +27,7 @@ class BalunQuarter final : public CalculatorOf<BalunQuarter> {
     b.label("Label5", "BILANCIATO").at(sketch, "balanced");
     b.label("Label6", "SBILANCIATO").at(sketch, "unbalanced");
     b.label("Label2", "CAVO DISCESA").at(sketch, "feed");
-    quarter_ = b.result("lbllunghezza", "1/4 LAMBDA").at(sketch, "quarter");
+    quarter_ = b.result("lbllunghezza", "1/4 LAMBDA").says("spezzone a 1/4 di lambda").at(sketch, "quarter");
     b.live({f_}, {quarter_}, [this] { compute(); }, true);
   }
 

@@ -27,8 +27,10 @@ class BalunThreeQuarters final : public CalculatorOf<BalunThreeQuarters> {
     b.label("Label5", "BILANCIATO").at(sketch, "balanced");
     b.label("Label6", "SBILANCIATO").at(sketch, "unbalanced");
     b.label("Label2", "CAVO DISCESA").at(sketch, "feed");
-    quarter_ = b.result("lbllunghezza", "1/4 LAMBDA").at(sketch, "quarter");
-    threeQuarters_ = b.result("lbllunghezza1", "3/4 LAMBDA").at(sketch, "threeQuarter");
+    quarter_ = b.result("lbllunghezza", "1/4 LAMBDA").says("spezzone a 1/4 di lambda").at(sketch, "quarter");
+    threeQuarters_ = b.result("lbllunghezza1", "3/4 LAMBDA")
+                         .says("spezzone a 3/4 di lambda")
+                         .at(sketch, "threeQuarter");
     b.live({f_}, {quarter_, threeQuarters_}, [this] { compute(); }, true);
   }
 

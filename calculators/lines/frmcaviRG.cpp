@@ -17,7 +17,7 @@ class CaviRG final : public CalculatorOf<CaviRG> {
     b.label("Label9", "SELEZIONA UN TIPO DI CAVO");
     std::vector<std::string> names;
     for (const auto& c : lines::rgCableCatalogue()) names.emplace_back(c.name);
-    cables_ = b.list("Combo1", std::move(names))
+    cables_ = b.list("Combo1", std::move(names)).says("cavo")
                   .text("CAVI RG")
                   .tooltip("cliccare e selezionare")
                   .onChoose([this](int) { choose(); });

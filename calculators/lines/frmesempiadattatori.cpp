@@ -24,26 +24,26 @@ class EsempiAdattatori final : public CalculatorOf<EsempiAdattatori> {
     b.button("cmdchiamacavi", "CAVI COASSIALI").onClick([this] { openCompanion("frmcaviRG"); });
     b.closeButton("cdmesci", "C H I U D I");
     impedances_ = b.frame("Frame2", "", [&] {
-      zant1_ = b.result("lblzant1");
-      zant2_ = b.result("lblzant2");
-      zant3_ = b.result("lblzant3");
+      zant1_ = b.result("lblzant1").says("impedenza della prima antenna");
+      zant2_ = b.result("lblzant2").says("impedenza della seconda antenna");
+      zant3_ = b.result("lblzant3").says("impedenza della terza antenna");
     });
     // example 1: unbalanced to unbalanced, the pieces in parallel (Z / 2)
     Art first = b.drawing("drwesempio1", stubs::twoPieces(false));
     b.label("Label3", "SBILANCIATO").at(first, "antenna");
-    length1_ = b.result("lbllunghezza1", "1/4 LAMBDA").at(first, "piece");
+    length1_ = b.result("lbllunghezza1", "1/4 LAMBDA").says("primo spezzone a 1/4 di lambda").at(first, "piece");
     b.label("Label1", "SBILANCIATO").at(first, "line");
     b.label("Label8", "CAVO DISCESA 52 OHM").at(first, "feed");
     // example 2: balanced to unbalanced, the pieces in series (2 Z)
     Art second = b.drawing("drwesempio2", stubs::twoPieces(true));
     b.label("Label10", "BILANCIATO").at(second, "antenna");
-    length2_ = b.result("lbllunghezza2", "1/4 LAMBDA").at(second, "piece");
+    length2_ = b.result("lbllunghezza2", "1/4 LAMBDA").says("secondo spezzone a 1/4 di lambda").at(second, "piece");
     b.label("Label9", "SBILANCIATO").at(second, "line");
     b.label("Label12", "CAVO DISCESA 52 OHM").at(second, "feed");
     // example 3: balanced to unbalanced, the pieces in parallel (Z / 2)
     Art third = b.drawing("drwesempio3", stubs::twoPieces(false));
     b.label("Label5", "BILANCIATO").at(third, "antenna");
-    length3_ = b.result("lbllunghezza3", "1/4 LAMBDA").at(third, "piece");
+    length3_ = b.result("lbllunghezza3", "1/4 LAMBDA").says("terzo spezzone a 1/4 di lambda").at(third, "piece");
     b.label("Label6", "SBILANCIATO").at(third, "line");
     b.label("Label2", "CAVO DISCESA 52 OHM").at(third, "feed");
     b.live({f_}, {length1_, length2_, length3_, zant1_, zant2_, zant3_}, [this] { compute(); }, true);

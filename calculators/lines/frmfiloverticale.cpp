@@ -21,7 +21,7 @@ class FiloVerticale final : public CalculatorOf<FiloVerticale> {
             "DEL CONDUTTORE  ");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    c_ = b.result("lblc");
+    c_ = b.result("lblc").says("capacità del conduttore in pF");
     b.drawing("drwconduttore", lines::verticalWire());
     b.onTyping({d_, l_}, Typing::Blank, {c_});
   }

@@ -24,12 +24,12 @@ class GammaMatch final : public CalculatorOf<GammaMatch> {
     b.label("Label5", "ponticello regolabile").at(sketch, "bridge");
     b.label("Label2", "discesa coax").at(sketch, "coax");
     rod_ = b.result("lbllunghezza", "STUB").at(sketch, "rod");
-    spacing_ = b.result("lbldistanza").at(sketch, "spacing");
-    capArt_ = b.result("lblc").at(sketch, "capacitor");
-    lambda_ = b.result("lbllambda");
-    pf_ = b.result("lblpf");
-    cable_ = b.result("lblcavo");
-    diameters_ = b.result("lbldiametri");
+    spacing_ = b.result("lbldistanza").says("spaziatura in cm").at(sketch, "spacing");
+    capArt_ = b.result("lblc").says("condensatore").at(sketch, "capacitor");
+    lambda_ = b.result("lbllambda").says("lunghezza d'onda in metri");
+    pf_ = b.result("lblpf").says("condensatore in pF");
+    cable_ = b.result("lblcavo").says("lunghezza del cavo usato come condensatore in cm");
+    diameters_ = b.result("lbldiametri").says("diametro dello stub");
   }
 
  private:

@@ -31,9 +31,9 @@ class Hairpin final : public CalculatorOf<Hairpin> {
     spacingArt_ = b.result("lbls", "dist").at(sketch, "spacing");
     diameterArt_ = b.result("lbld", "d").at(sketch, "diameter");
     results_ = b.frame("Frame1", "", [&] {
-                  xl_ = b.result("lblxl");
-                  z_ = b.result("lblz");
-                  length_ = b.result("lbllunghezza");
+                  xl_ = b.result("lblxl").says("reattanza dell'hairpin in ohm");
+                  z_ = b.result("lblz").says("impedenza dell'hairpin in ohm");
+                  length_ = b.result("lbllunghezza").says("lunghezza dell'hairpin in cm");
                   b.label("Label1", "OCCORRE UN BALUN SIMMETRIZZATORE");
                 }).hidden();
   }

@@ -24,8 +24,8 @@ class Impedenza final : public CalculatorOf<Impedenza> {
     b.label("Label2", "separare i decimali con il punto del tastierino numerico");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    c_ = b.result("lblc");
-    z_ = b.result("lblimpedenza");
+    c_ = b.result("lblc").says("capacità in pF per metro");
+    z_ = b.result("lblimpedenza").says("impedenza in ohm");
     b.drawing("drwsezione", lines::coaxial());
     b.onTyping({outer_, inner_}, Typing::Blank, {c_, z_});
   }

@@ -22,10 +22,10 @@ class LineaBifilare final : public CalculatorOf<LineaBifilare> {
             "INFLUENZARE L'INDUTTANZA DELLA LINEA");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    cd_ = b.result("lblcd");
-    ct_ = b.result("lblct");
-    c_ = b.result("lblc");
-    ind_ = b.result("lblind");
+    cd_ = b.result("lblcd").says("capacità tra i due fili in pF per metro");
+    ct_ = b.result("lblct").says("capacità verso terra in pF per metro");
+    c_ = b.result("lblc").says("capacità risultante in pF per metro");
+    ind_ = b.result("lblind").says("induttanza tra i fili in µH per metro");
     b.drawing("drwlinea", lines::twoWireLine());
     b.onTyping({d_, spacing_, h_}, Typing::Blank, {cd_, ct_, c_, ind_});
   }

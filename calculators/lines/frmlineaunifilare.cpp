@@ -19,8 +19,8 @@ class LineaUnifilare final : public CalculatorOf<LineaUnifilare> {
     b.label("Label3", "NELL'IPOTESI CHE L'ALTRO CONDUTTORE SIA COSTITUITO DALLA TERRA");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
-    cap_ = b.result("lblcap");
-    ind_ = b.result("lblind");
+    cap_ = b.result("lblcap").says("capacità della linea in pF per metro");
+    ind_ = b.result("lblind").says("induttanza della linea in µH per metro");
     b.drawing("drwlinea", lines::wireOverGround());
     b.onTyping({d_, h_}, Typing::Blank, {cap_, ind_});
   }

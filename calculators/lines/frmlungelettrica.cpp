@@ -17,11 +17,11 @@ class LungElettrica final : public CalculatorOf<LungElettrica> {
              .label("lblinput", "MISURA  EFFETTUATA  A  MHz :")
              .tooltip("INSERIRE FREQUENZA DI LAVORO");
     results_ = b.frame("Frame2", "", [&] {
-                  metres_ = b.result("lbllungmetri");
-                  electric_ = b.result("lbllungelettrici");
-                  half_ = b.result("lbltrattidilinea");
-                  whole_ = b.result("lbltrattidilinea1");
-                  threeHalves_ = b.result("lbltrattidilinea2");
+                  metres_ = b.result("lbllungmetri").says("lunghezza in metri");
+                  electric_ = b.result("lbllungelettrici").says("onda elettrica in metri");
+                  half_ = b.result("lbltrattidilinea").says("mezz'onda elettrica in metri");
+                  whole_ = b.result("lbltrattidilinea1").says("onda elettrica intera in metri");
+                  threeHalves_ = b.result("lbltrattidilinea2").says("tre mezze onde elettriche in metri");
                   b.label("lbltesto",
                           "PER EFFETTUARE MISURAZIONI ATTENDIBILI DI ONDE STAZIONARIE OCCORRE CHE LO STRUMENTO "
                           "SIA COLLEGATO ALL'ESTREMITA'  DI UN CAVO CHE SIA PARI A MEZZ'ONDA ELETTRICA ( O "

@@ -28,16 +28,16 @@ class PiNetwork final : public CalculatorOf<PiNetwork> {
       openCompanion("frmimpanodica");
     });
     Art pi = b.drawing("drwpigreco", networks::piNetwork());
-    portIn_ = b.result("lblzin", "INPUT").at(pi, "input");
-    portOut_ = b.result("lblzout", "OUTPUT").at(pi, "output");
+    portIn_ = b.result("lblzin", "INPUT").says("impedenza d'ingresso").at(pi, "input");
+    portOut_ = b.result("lblzout", "OUTPUT").says("impedenza d'uscita").at(pi, "output");
     c1Art_ = b.result("lblc1", "C1").at(pi, "c1");
     lArt_ = b.result("lbll", "INDUTTANZA").at(pi, "l");
     c2Art_ = b.result("lblc2", "C2").at(pi, "c2");
     results_ = b.frame("Frame1", "", [&] {
-                  c1_ = b.result("lblprimoc");
-                  c2_ = b.result("lblsecondoc");
-                  coil_ = b.result("lblbobina");
-                  bw_ = b.result("lblbw");
+                  c1_ = b.result("lblprimoc").says("primo condensatore in pF");
+                  c2_ = b.result("lblsecondoc").says("secondo condensatore in pF");
+                  coil_ = b.result("lblbobina").says("induttanza della bobina");
+                  bw_ = b.result("lblbw").says("banda passante in kHz");
                 }).hidden();
     b.label("Label4",
             "IL CALCOLO E'  VALIDO PER UNA IMPEDENZA INPUT MAGGIORE DELL'IMPEDENZA OUTPUT, TUTTAVIA IL CIRCUITO E' "

@@ -31,11 +31,11 @@ class ReteAdattamento final : public CalculatorOf<ReteAdattamento> {
             "ADATTAMENTO.");
     b.label("Label2", "USARE IL PUNTO PER SEPARARE EVENTUALI DECIMALI");
     Art network = b.drawing("drwrete", matching::antennaLNetwork());
-    coilArt_ = b.result("lbll").at(network, "l");
-    capArt_ = b.result("lblc").at(network, "c");
+    coilArt_ = b.result("lbll").says("bobina").at(network, "l");
+    capArt_ = b.result("lblc").says("condensatore").at(network, "c");
     b.label("Label1", "al tx 50 Ohm").at(network, "tx");
-    series_ = b.result("lblserie");
-    shunt_ = b.result("lblparallelo");
+    series_ = b.result("lblserie").says("reattanza serie in ohm");
+    shunt_ = b.result("lblparallelo").says("reattanza parallelo in ohm");
   }
 
  private:

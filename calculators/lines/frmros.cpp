@@ -20,11 +20,11 @@ class Ros final : public CalculatorOf<Ros> {
             "Ohm, SI DETERMINA L'IMPEDENZA DELL'ANTENNA ( CHE PUO' ESSERE PIU' ALTA O PIU' BASSA DI 50 ohm) E "
             "L'ENERGIA RIFLESSA E IRRADIATA.");
     results_ = b.frame("Frame1", "", [&] {
-                  impedance_ = b.result("lblimpedenza");
-                  reflected_ = b.result("lblwattriflessi");
-                  radiated_ = b.result("lblwattirradiati");
-                  gamma_ = b.result("lblcoeffriflessione");
-                  returnLoss_ = b.result("lblreturnloss");
+                  impedance_ = b.result("lblimpedenza").says("impedenza dell'antenna in ohm");
+                  reflected_ = b.result("lblwattriflessi").says("energia riflessa in %");
+                  radiated_ = b.result("lblwattirradiati").says("energia irradiata in %");
+                  gamma_ = b.result("lblcoeffriflessione").says("coefficiente di riflessione");
+                  returnLoss_ = b.result("lblreturnloss").says("return loss");
                 }).hidden();
     b.closeButton("cmdesci", "E S C I");
     b.live({s_}, {results_}, [this] { compute(); }, true);

@@ -23,10 +23,10 @@ class TappedAuto final : public CalculatorOf<TappedAuto> {
         .onClick([this] { openCompanion("frmtappedcapacitormanu", Companion::Switch); });
     b.closeButton("cmdesci", "E S C I");
     Art circuit = b.drawing("drwcircuito", matching::tappedCapacitor());
-    c1_ = b.result("lblc1").at(circuit, "c1");
-    c2_ = b.result("lblc2").at(circuit, "c2");
-    coil_ = b.result("lblinduttanza").at(circuit, "l");
-    resonance_ = b.result("lblfrequenzareale");
+    c1_ = b.result("lblc1").says("condensatore C1").at(circuit, "c1");
+    c2_ = b.result("lblc2").says("condensatore C2").at(circuit, "c2");
+    coil_ = b.result("lblinduttanza").says("induttanza").at(circuit, "l");
+    resonance_ = b.result("lblfrequenzareale").says("frequenza di risonanza in MHz");
     b.label("Label1",
             "METODO EMPIRICO PER IL CALCOLO DELL' ADATTAMENTO DI IMPEDENZA TRAMITE PARTITORE CAPACITIVO E "
             "INDUTTANZA IN PARALLELO  - TAPPED CAPACITOR -  L'IMPEDENZA INPUT DEVE ESSERE SEMPRE INFERIORE ALL' "

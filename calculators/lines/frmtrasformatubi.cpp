@@ -20,15 +20,15 @@ class TrasformaTubi final : public CalculatorOf<TrasformaTubi> {
     zant_ = b.input("txtzant").label("lblimpantenna", "IMPEDENZA  ANTENNA in OHM");
     f_ = b.input("txtfrequenza").label("lblfrequenza", "FREQUENZA in MHz");
     b.computeButton("cmdcalcola", "CALCOLA IMPEDENZA RICHIESTA").onClick([this] { required(); });
-    required_ = b.result("lblimprichiesta");
+    required_ = b.result("lblimprichiesta").says("impedenza richiesta dal trasformatore in ohm");
     b.label("Label4",
             "ASSEGNARE PER APPROSSIMAZIONE DEI VALORI AL DIAMETRO DEI DUE TUBI IN MODO CHE L'IMPEDENZA OTTENUTA SI "
             "AVVICINI IL PIU'  POSSIBILE  ALL'IMPEDENZA  RICHIESTA");
     d1_ = b.input("txtd1").label("lbltxtd1", "DIAMETRO INTERNO DEL TUBO ESTERNO in mm (d1)");
     d2_ = b.input("txtd2").label("lbltxtd2", "DIAMETRO ESTERNO DEL TUBO INTERNO in mm (d2)");
     b.button("cmdcalcola1", "CALCOLA IMPEDENZA OTTENUTA").onClick([this] { obtained(); });
-    obtained_ = b.result("lblimpottenuta");
-    length_ = b.result("lbllunghezza");
+    obtained_ = b.result("lblimpottenuta").says("impedenza ottenuta in ohm");
+    length_ = b.result("lbllunghezza").says("lunghezza del trasformatore in cm");
     b.label("Label7", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");
     b.closeButton("cmdesci", "C H I U D I");
     Art tubes = b.drawing("drwtubi", stubs::concentricTubes());

@@ -11,7 +11,7 @@ LineLayout lineLayout(FormBuilder& b, const std::string& caption, Drawing sectio
   b.label("Label2", note);
   b.computeButton("cmdcalcola", "CALCOLA").onClick(std::move(compute));
   b.closeButton("cmdesci", "E S C I");
-  out.impedance = b.result("lblimpedenza");
+  out.impedance = b.result("lblimpedenza").says("impedenza della linea in ohm");
   b.drawing("drwsezione", std::move(section));
   for (Input in : out.inputs) b.onTyping({in}, Typing::Blank, {out.impedance});
   return out;

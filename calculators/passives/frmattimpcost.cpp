@@ -42,7 +42,7 @@ class AttImpCost final : public CalculatorOf<AttImpCost> {
       p2_[n] = b.result("lblr2" + k + "p", "R2  ").at(p, pads::cellMark("R2", n + 1));
       p3_[n] = b.result("lblr3" + k + "p", "R3").at(p, pads::cellMark("R3", n + 1));
     }
-    total_ = b.result("lbldb");
+    total_ = b.result("lbldb").says("attenuazione totale in dB");
     b.text("L'INGRESSO E L'USCITA POSSONO ESSERE INVERTITI");
     b.text("APPLICANDO COMMUTATORI DOPPI OGNI CELLA PUO'  ESSERE INSERITA O ESCLUSA");
     b.text(

@@ -21,7 +21,7 @@ class CapCondCilindrico final : public CalculatorOf<CapCondCilindrico> {
     r2_ = b.input("txtr2").tooltip(cm).label("Label2", "RAGGIO DEL CILINDRO ESTERNO IN cm");
     l_ = b.input("txtl").tooltip(cm).label("Label3", "LUNGHEZZA DEL CILINDRO IN cm ");
     b.label("Label9", "SEMPRE >> DEL DIAMETRO DEL CILINDRO ESTERNO");
-    c_ = b.result("lblcapacità");
+    c_ = b.result("lblcapacità").says("capacità in pF");
     b.computeButton("cmdcalcola", "C A L C O L A").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     b.onTyping({r1_, r2_, l_}, Typing::Blank, {c_});

@@ -31,8 +31,8 @@ class Condensatori final : public CalculatorOf<Condensatori> {
     c1_ = b.input("txtc1").label("Label1", "PRIMO CONDENSATORE in pF :");
     c2_ = b.input("txtc2").label("Label2", "SECONDO CONDENSATORE in pF :");
     b.drawing("drwcollegamenti", connections());
-    serie_ = b.result("lblserie");
-    parallelo_ = b.result("lblparallelo");
+    serie_ = b.result("lblserie").says("capacità totale in serie in pF");
+    parallelo_ = b.result("lblparallelo").says("capacità totale in parallelo in pF");
     b.computeButton("cmdcalcola", "CALCOLA").tooltip("abilita il calcolo").onClick([this] { compute(); });
     b.closeButton("cmdesci", "").picture("exit").tooltip("chiude l'applicazione");
   }

@@ -22,7 +22,7 @@ class CorResistenza final : public CalculatorOf<CorResistenza> {
                   .onClick([this](int) { hide(maxcorr_); });
     });
     ohm_ = b.input("txtohm").label("Label1", "VALORE DELLA RESISTENZA IN OHM");
-    maxcorr_ = b.result("lblmaxcorr");
+    maxcorr_ = b.result("lblmaxcorr").says("corrente massima in ampere");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     b.onTyping({ohm_}, Typing::Hide, {maxcorr_});

@@ -24,7 +24,7 @@ class CostruzioneCondensatori final : public CalculatorOf<CostruzioneCondensator
     d_ = b.input("txtdistanza")
              .tooltip("in millimetri")
              .label("Label3", "DISTANZA DELLE ARMATURE, OSSIA SPESSORE DEL DIELETTRICO   in mm");
-    c_ = b.result("lblcapacità");
+    c_ = b.result("lblcapacità").says("capacità del condensatore in pF");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
   }

@@ -14,8 +14,8 @@ class EnergiaPotenziale final : public CalculatorOf<EnergiaPotenziale> {
             "ESPRIME IN JOULE");
     v_ = b.input("txttensione").label("lbltensione", "TENSIONE DI LAVORO in Volt");
     c_ = b.input("txtcapacità").label("lblcapacità", "CAPACITA' IN microFARAD");
-    out_ = b.result("lbloutput");
-    avviso_ = b.result("lblavviso").hidden();
+    out_ = b.result("lbloutput").says("energia elettrostatica in joule");
+    avviso_ = b.result("lblavviso").says("avviso di pericolo").hidden();
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cdmesci", "ESCI");
     b.onTyping({v_, c_}, Typing::Blank, {out_}, [this] { hide(avviso_); });

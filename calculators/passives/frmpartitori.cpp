@@ -41,9 +41,9 @@ class Partitori final : public CalculatorOf<Partitori> {
     vlabel_ = b.result("lblV", "Volt").at(drw, "supply");
     b.label("lblr1", "R1").at(drw, "r1");
     b.label("lblr2", "R2").at(drw, "r2");
-    v1_ = b.result("lblv1").at(drw, "v1");
-    v2_ = b.result("lblv2").at(drw, "v2");
-    corrente_ = b.result("lblcorrente");
+    v1_ = b.result("lblv1").says("tensione V1").at(drw, "v1");
+    v2_ = b.result("lblv2").says("tensione V2").at(drw, "v2");
+    corrente_ = b.result("lblcorrente").says("corrente nel partitore");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
   }

@@ -23,7 +23,7 @@ class ResGeneratore final : public CalculatorOf<ResGeneratore> {
     v1_ = b.input("txtv1").tooltip(point).label("Label5", "PRIMA LETTURA VOLT SENZA CARICO");
     v2_ = b.input("txtv2").tooltip(point).label("Label6", "SECONDA LETTURA VOLT CON CARICO");
     rl_ = b.input("txtrcarico").text("50").label("Label7", "RESISTENZA DI CARICO IN OHM");
-    rg_ = b.result("lblrgeneratore");
+    rg_ = b.result("lblrgeneratore").says("resistenza interna del generatore in ohm");
     b.computeButton("cmdcalcola", "CALCOLA").tooltip("abilita il calcolo").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I").tooltip("chiude l'applicazione");
   }

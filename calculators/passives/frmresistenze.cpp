@@ -38,8 +38,8 @@ class Resistenze final : public CalculatorOf<Resistenze> {
     const std::string closes = "chiude l'applicazione";
     r1_ = b.input("txtr1").tooltip(point).label("Label4", "Ohm prima resistenza :");
     r2_ = b.input("txtr2").tooltip(point).label("Label5", "Ohm seconda resistenza :");
-    serie_ = b.result("lblserie");
-    parallelo_ = b.result("lblparallelo");
+    serie_ = b.result("lblserie").says("resistenza totale in serie in ohm");
+    parallelo_ = b.result("lblparallelo").says("resistenza totale in parallelo in ohm");
     b.label("Label1", "RESISTORI TUBOLARI A CARBONE");
     b.picture("Picture1", carbonResistors());
     b.computeButton("cmdcalcola", "CALCOLA").tooltip("abilita il calcolo").onClick([this] { compute(); });
@@ -54,7 +54,7 @@ class Resistenze final : public CalculatorOf<Resistenze> {
         "Label7",
         "OHM DELLA RESISTENZA CHE SI VUOLE OTTENERE    che ovviamente sarà inferiore al valore di quella a "
         "disposizione");
-    richiesta_ = b.result("lblresrichiesta").hidden();
+    richiesta_ = b.result("lblresrichiesta").says("resistenza da porre in parallelo in ohm").hidden();
     b.button("cmdesegui", "CALCOLA").onClick([this] { inverse(); });
     b.button("cmdExit", "E S C I").tooltip(closes).onClick([this] { close(); });
   }

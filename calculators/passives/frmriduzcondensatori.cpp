@@ -14,7 +14,7 @@ class RiduzCondensatori final : public CalculatorOf<RiduzCondensatori> {
             "PUO' ESSERE ESATTAMENTE CALCOLATO ");
     c1_ = b.input("txtc1").label("Label1", "CAPACITA' in pF DEL  CONDENSATORE :");
     c2_ = b.input("txtc2").label("Label3", "CAPACITA' in pF CHE SI VUOLE OTTENERE :");
-    out_ = b.result("lblriduzione");
+    out_ = b.result("lblriduzione").says("capacità da applicare in serie in pF");
     b.computeButton("cmdcalcola", "CALCOLA").tooltip("abilita il calcolo").onClick([this] { compute(); });
     b.closeButton("cmdesci", "").picture("exit").tooltip("chiude l'applicazione");
   }

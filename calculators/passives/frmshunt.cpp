@@ -10,7 +10,7 @@ class Shunt final : public CalculatorOf<Shunt> {
     b.caption("Resistenza di shunt per amperometro");
     rm_ = b.input("txtRM").label("Label2", "Resistenza interna dello strumento :");
     n_ = b.input("txtnr").label("Label3", "Nr. di volte per cui si vuole estendere la portata della scala");
-    rs_ = b.result("lblRS");
+    rs_ = b.result("lblRS").says("resistenza dello shunt in ohm");
     b.label("Label1",
             "Viene calcolato il valore della resistenza che, posta in parallelo ad un amperometro, consente di "
             "estenderne la portata di \" n \" volte.");

@@ -18,7 +18,7 @@ class TensMinCond final : public CalculatorOf<TensMinCond> {
             "IMPOSTATA LA POTENZA EFFICACE RILEVATA DAL WATTMETRO SI PUO'  CALCOLARE LA TENSIONE DI LAVORO MINIMA "
             "CHE I CONDENSATORI DOVRANNO ESSERE IN GRADO DI SOPPORTARE");
     p_ = b.input("txtpotenza").tooltip("separare i decimali con il punto").label("Label6", "POTENZA eff. IN WATT");
-    out_ = b.result("lbltensione");
+    out_ = b.result("lbltensione").says("tensione di lavoro minima in volt");
     b.label("Label2", "IN SEDE DI REALIZZAZIONE DOVRANNO ESSERE SOVRADIMENSIONATI");
     b.label("Label5", "LA VALIDITA' DEL CALCOLO E' LIMITATA ALLE H.F.");
     b.label("Label3", "SEPARARE GLI EVENTUALI DECIMALI CON IL PUNTO");

@@ -10,7 +10,7 @@ class Voltmetro final : public CalculatorOf<Voltmetro> {
     b.caption("Resistenza in serie per voltmetro");
     rm_ = b.input("txtRM").label("Label2", "Resistenza interna dello strumento :");
     n_ = b.input("txtnr").label("Label3", "Nr. di volte per cui si vuole estendere la portata della scala");
-    out_ = b.result("lbloutput");
+    out_ = b.result("lbloutput").says("resistenza da inserire in serie in ohm");
     b.label("Label1",
             "Viene calcolato il valore della resistenza che, posta in serie ad un voltmetro, consente di "
             "estenderne la portata di \" n \" volte .");

@@ -26,18 +26,18 @@ class TPiPadWindow : public CalculatorOf<Derived> {
     b.closeButton("cmdesci", "E S C I");
     Art t = b.drawing("drwreteT", tNetwork(balanced));
     b.text("RETE a T").at(t, "title");
-    r1t_ = b.result("lblR1T", "R1").at(t, "R1");
-    if (balanced) r1ta_ = b.result("lblR1Ta", "R1").at(t, "R1a");
-    r2t_ = b.result("lblR2T", "R2").at(t, "R2");
-    if (balanced) r2ta_ = b.result("lblR2Ta", "R2").at(t, "R2a");
-    r3t_ = b.result("lblR3T", "R3").at(t, "R3");
+    r1t_ = b.result("lblR1T", "R1").says("R1 della rete a T in ohm").at(t, "R1");
+    if (balanced) r1ta_ = b.result("lblR1Ta", "R1").says("R1 della rete a T in ohm").at(t, "R1a");
+    r2t_ = b.result("lblR2T", "R2").says("R2 della rete a T in ohm").at(t, "R2");
+    if (balanced) r2ta_ = b.result("lblR2Ta", "R2").says("R2 della rete a T in ohm").at(t, "R2a");
+    r3t_ = b.result("lblR3T", "R3").says("R3 della rete a T in ohm").at(t, "R3");
     Art p = b.drawing("drwreteP", piNetwork(balanced));
     b.text("RETE a P GRECO").at(p, "title");
-    r1p_ = b.result("lblR1P", "R1  ").at(p, "R1");
-    r2p_ = b.result("lblR2P", "R2  ").at(p, "R2");
-    r3p_ = b.result("lblR3P", "R3").at(p, "R3");
-    if (balanced) r3pa_ = b.result("lblR3Pa", "R3").at(p, "R3a");
-    perdita_ = b.result("lblperdita");
+    r1p_ = b.result("lblR1P", "R1  ").says("R1 della rete a pi greco in ohm").at(p, "R1");
+    r2p_ = b.result("lblR2P", "R2  ").says("R2 della rete a pi greco in ohm").at(p, "R2");
+    r3p_ = b.result("lblR3P", "R3").says("R3 della rete a pi greco in ohm").at(p, "R3");
+    if (balanced) r3pa_ = b.result("lblR3Pa", "R3").says("R3 della rete a pi greco in ohm").at(p, "R3a");
+    perdita_ = b.result("lblperdita").says("perdita d'inserzione in dB");
     b.text(
         "L'IMPEDENZA D' INGRESSO DEVE ESSERE MAGGIORE O UGUALE ALL'IMPEDENZA D' USCITA  QUANDO E' UGUALE NON "
         "SI HANNO PERDITE D' INSERZIONE");
@@ -102,7 +102,7 @@ class LPadWindow : public CalculatorOf<Derived> {
     r2_ = b.result("lblR2", "R2").at(drw, "R2");
     b.text("lato impedenza maggiore").at(drw, "high");
     b.text("lato impedenza minore").at(drw, "low");
-    perdita_ = b.result("lblperdita");
+    perdita_ = b.result("lblperdita").says("attenuazione in dB");
   }
 
  private:

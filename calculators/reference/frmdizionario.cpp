@@ -177,7 +177,7 @@ class Dizionario final : public CalculatorOf<Dizionario> {
  public:
   explicit Dizionario(FormBuilder& b) : CalculatorOf(b) {
     b.caption("Abbreviazioni e terminologia ricorrente");
-    list_ = b.list("cbodizionario").tooltip("clicca sulla freccia").text(kFirstShown);
+    list_ = b.list("cbodizionario").says("abbreviazione").tooltip("clicca sulla freccia").text(kFirstShown);
     b.closeButton("cmdesci", "ESCI");
     b.onLoad([this] { load(); });
   }

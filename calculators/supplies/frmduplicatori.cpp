@@ -20,8 +20,8 @@ class Duplicatori final : public CalculatorOf<Duplicatori> {
     current_ = b.input("txtassorbimento").label("Label6", "ASSORBIMENTO IN mA");
     frequency_ = b.input("txtfrequenza").text("50").label("Label8", "FREQUENZA IN Hz");
     b.label("Label7", "USARE IL PUNTO PER SEPARARE I DECIMALI");
-    vcc_ = b.result("lblvcc");
-    cap_ = b.result("lblcap");
+    vcc_ = b.result("lblvcc").says("tensione continua a vuoto in volt");
+    cap_ = b.result("lblcap").says("capacità minima in µF");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
   }

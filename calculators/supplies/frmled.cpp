@@ -29,12 +29,14 @@ class Led final : public CalculatorOf<Led> {
       b.options("Option1", {"LED ROSSO", "LED VERDE", "LED GIALLO", "LED ARANCIO", "LED BLU", "LED BIANCO"}).opensOn(0)
           .onClick([this](int i) { chooseLed(i); });
     });
-    supply_ = b.input("txttensione").tooltip("Inserire il valore della tensione");
-    note_ = b.result("lblled");
-    minimum_ = b.result("lblvoltled");
+    supply_ = b.input("txttensione")
+                  .says("tensione di alimentazione in volt")
+                  .tooltip("Inserire il valore della tensione");
+    note_ = b.result("lblled").says("tensione da applicare ai diodi");
+    minimum_ = b.result("lblvoltled").says("alimentazione minima in volt");
     Art drw = b.drawing("drwled", supplies::ledSeries());
-    lblSupply_ = b.result("lbltensione").at(drw, "supply");
-    lblOhm_ = b.result("lblohm", "?").at(drw, "ohm");
+    lblSupply_ = b.result("lbltensione").says("tensione di alimentazione").at(drw, "supply");
+    lblOhm_ = b.result("lblohm", "?").says("resistenza").at(drw, "ohm");
     b.closeButton("cmdesci", "E S C I");
     b.label("Label1",
             "CALCOLO  DEL VALORE DELLA RESISTENZA LIMITATRICE DA PORRE  IN  SERIE ALLA TENSIONE DI ALIMENTAZIONE   "

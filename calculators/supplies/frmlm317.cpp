@@ -19,7 +19,7 @@ class Lm317 final : public CalculatorOf<Lm317> {
     vout_ = b.result("lblvout", "V. Out").at(drw, "vout");
     vin_ = b.result("lblvin", "V. In").at(drw, "vin");
     supplies::lm317Labels(b, drw);
-    vmax_ = b.result("lblvmax").hidden();
+    vmax_ = b.result("lblvmax").says("tensione in entrata").hidden();
     supplies::lm317Notes(b);
   }
 

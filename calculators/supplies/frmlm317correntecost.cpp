@@ -22,7 +22,7 @@ class Lm317Current final : public CalculatorOf<Lm317Current> {
     b.label("Label9", "100 nF").at(drw, "cInSmall");
     b.label("Label10", "carico").at(drw, "load");
     b.label("Label11", "LM 317").at(drw, "name");
-    result_ = b.result("lblrisultato");
+    result_ = b.result("lblrisultato").says("resistenza per la corrente voluta");
   }
 
  private:

@@ -22,7 +22,7 @@ class Lm317Range final : public CalculatorOf<Lm317Range> {
     vout_ = b.result("lblvout", "V. Out").at(drw, "vout");
     vin_ = b.result("lblvin", "V. In").at(drw, "vin");
     supplies::lm317Labels(b, drw);
-    limits_ = b.result("lblvmax").hidden();
+    limits_ = b.result("lblvmax").says("tensione in entrata").hidden();
     b.label("Label14", "E' POSSIBILE OTTENERE UNA TENSIONE STABILIZZATA IN UN INTERVALLO DI VALORI");
     supplies::lm317Notes(b);
   }

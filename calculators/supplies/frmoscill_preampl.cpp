@@ -38,9 +38,9 @@ class OscillPreampl final : public CalculatorOf<OscillPreampl> {
     b.label("Label2", "Transistor preamplificatore").at(drw, "load");
     b.label("Label3", "JAF").at(drw, "jaf");
     b.label("Label5", "+ Vcc").at(drw, "vcc");
-    coil_ = b.result("lblbobina").at(drw, "coil");
-    c1_ = b.result("lblc1").at(drw, "c1");
-    c2_ = b.result("lblc2").at(drw, "c2");
+    coil_ = b.result("lblbobina").says("bobina").at(drw, "coil");
+    c1_ = b.result("lblc1").says("condensatore C1").at(drw, "c1");
+    c2_ = b.result("lblc2").says("condensatore C2").at(drw, "c2");
   }
 
  private:

@@ -31,19 +31,19 @@ class PolarizzTransistor final : public CalculatorOf<PolarizzTransistor> {
     vccLbl_ = b.result("Label8", "Vcc").at(drw, "vcc");
     c1Lbl_ = b.result("Label6", "C1").at(drw, "c1");
     c2Lbl_ = b.result("Label7", "C2").at(drw, "c2");
-    stabilita_ = b.result("lblstabilita");
-    r1_ = b.result("lblr1");
-    r2_ = b.result("lblr2");
-    r3_ = b.result("lblR3");
-    r4_ = b.result("lblR4");
-    ic_ = b.result("lblIc");
-    vc_ = b.result("lblvc");
-    ve_ = b.result("lblVe");
-    vb_ = b.result("lblVb");
-    ib_ = b.result("lblIb");
-    ip_ = b.result("lblIp");
-    vbase_ = b.result("lblVbase");
-    zi_ = b.result("lblZI");
+    stabilita_ = b.result("lblstabilita").says("stabilità");
+    r1_ = b.result("lblr1").says("resistenza R1 in ohm");
+    r2_ = b.result("lblr2").says("resistenza R2 in ohm");
+    r3_ = b.result("lblR3").says("resistenza R3 in ohm");
+    r4_ = b.result("lblR4").says("resistenza R4 in ohm");
+    ic_ = b.result("lblIc").says("corrente di collettore in mA");
+    vc_ = b.result("lblvc").says("tensione di collettore in volt");
+    ve_ = b.result("lblVe").says("tensione di emettitore in volt");
+    vb_ = b.result("lblVb").says("tensione di base in volt");
+    ib_ = b.result("lblIb").says("corrente di base in mA");
+    ip_ = b.result("lblIp").says("corrente di polarizzazione in mA");
+    vbase_ = b.result("lblVbase").says("massimo segnale applicabile in volt");
+    zi_ = b.result("lblZI").says("impedenza di ingresso in ohm");
   }
 
  private:

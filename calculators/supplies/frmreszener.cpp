@@ -24,11 +24,11 @@ class ResZener final : public CalculatorOf<ResZener> {
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     Art drw = b.drawing("drwzener", supplies::zenerDropper());
-    lblVcc_ = b.result("lblvcc").at(drw, "vcc");
-    lblVz_ = b.result("lblvz").at(drw, "vz");
-    lblOhm_ = b.result("lblohm").at(drw, "ohm");
-    ohmLine_ = b.result("lblohmlunga");
-    watt_ = b.result("lblwatt");
+    lblVcc_ = b.result("lblvcc").says("tensione di alimentazione").at(drw, "vcc");
+    lblVz_ = b.result("lblvz").says("tensione dello zener").at(drw, "vz");
+    lblOhm_ = b.result("lblohm").says("resistenza").at(drw, "ohm");
+    ohmLine_ = b.result("lblohmlunga").says("valore della resistenza in ohm");
+    watt_ = b.result("lblwatt").says("dissipazione in watt");
   }
 
  private:

@@ -32,12 +32,12 @@ class Ripple final : public CalculatorOf<Ripple> {
     b.label("Label3", "AC").at(drw, "ac");
     b.label("Label4", "C").at(drw, "c");
     b.label("Label5", "CC").at(drw, "dc");
-    lblV_ = b.result("lblV").at(drw, "dcValue");
-    lblC_ = b.result("lblc").at(drw, "cValue");
-    veff_ = b.result("lblVeff");
-    vp_ = b.result("lblVp");
-    vpp_ = b.result("lblVpp");
-    cap_ = b.result("lblelettrolitico");
+    lblV_ = b.result("lblV").says("tensione continua in volt").at(drw, "dcValue");
+    lblC_ = b.result("lblc").says("capacità in µF").at(drw, "cValue");
+    veff_ = b.result("lblVeff").says("ripple efficace in volt");
+    vp_ = b.result("lblVp").says("ripple di picco in volt");
+    vpp_ = b.result("lblVpp").says("ripple picco-picco in volt");
+    cap_ = b.result("lblelettrolitico").says("capacità dell'elettrolitico in µF");
     b.label("Label8",
             "il RIPPLE è definito come il rapporto tra il valore efficace della componente alternata e la componente "
             "continua");

@@ -30,17 +30,17 @@ class Trasformatori final : public CalculatorOf<Trasformatori> {
     b.button("cmdchiamatabella", "TABELLA DIMENSIONE LAMIERINI").onClick([this] {
       openBeside("frmuniel", {.selfLeft = 180, .selfTop = 300, .left = 6100, .top = 6000});
     });
-    sl_ = b.result("lblSL", "SEZIONE LORDA  mmq");
-    sn_ = b.result("lblSN", "SEZIONE NETTA  mmq");
-    sp_ = b.result("lblsp", "SPIRE PER VOLT PRIMARIO");
-    ss_ = b.result("lblSS", "SPIRE PER VOLT SECONDARIO");
-    totP_ = b.result("lbltotSP", "TOTALE SPIRE PRIMARIO");
-    totS_ = b.result("lbltotSS", "TOTALE SPIRE SECONDARIO");
-    diamP_ = b.result("lbldiamP", "DIAMETRO DEL FILO PRIM.  mm");
-    diamS_ = b.result("lbldiamS", "DIAMETRO DEL FILO SEC.   mm");
-    ampP_ = b.result("lblampprim", "AMPER PRIMARIO");
-    ampS_ = b.result("lblampsec", "AMPER  SECONDARIO");
-    watt_ = b.result("lblwatt", "POTENZA IN WATT");
+    sl_ = b.result("lblSL", "SEZIONE LORDA  mmq").says("sezione lorda in mmq");
+    sn_ = b.result("lblSN", "SEZIONE NETTA  mmq").says("sezione netta in mmq");
+    sp_ = b.result("lblsp", "SPIRE PER VOLT PRIMARIO").says("spire per volt del primario");
+    ss_ = b.result("lblSS", "SPIRE PER VOLT SECONDARIO").says("spire per volt del secondario");
+    totP_ = b.result("lbltotSP", "TOTALE SPIRE PRIMARIO").says("spire totali del primario");
+    totS_ = b.result("lbltotSS", "TOTALE SPIRE SECONDARIO").says("spire totali del secondario");
+    diamP_ = b.result("lbldiamP", "DIAMETRO DEL FILO PRIM.  mm").says("diametro del filo primario in mm");
+    diamS_ = b.result("lbldiamS", "DIAMETRO DEL FILO SEC.   mm").says("diametro del filo secondario in mm");
+    ampP_ = b.result("lblampprim", "AMPER PRIMARIO").says("corrente del primario in ampere");
+    ampS_ = b.result("lblampsec", "AMPER  SECONDARIO").says("corrente del secondario in ampere");
+    watt_ = b.result("lblwatt", "POTENZA IN WATT").says("potenza in watt");
     b.label("Label1",
             "Gli elementi principali che individuano un trasformatrore sono la potenza (in Watt) che è proporzionale "
             "alla sezione del nucleo,  la tensione dell'avvolgimento primario e quella dell'avvolgimento secondario "

@@ -34,16 +34,16 @@ class AdattImpPassaBasso final : public CalculatorOf<AdattImpPassaBasso> {
     b.label("Label4",
             "L'IMPEDENZA DEL CIRCUITO ANODICO E' DECINE DI VOLTE SUPERIORE A QUELLA DEL CARICO ( ANT.)");
     results_ = b.frame("Frame1", "", [&] {
-      primoc_ = b.result("lblprimoc");
-      secondoc_ = b.result("lblsecondoc");
-      bobina_ = b.result("lblbobina");
+      primoc_ = b.result("lblprimoc").says("primo condensatore in pF");
+      secondoc_ = b.result("lblsecondoc").says("secondo condensatore in pF");
+      bobina_ = b.result("lblbobina").says("induttanza della bobina");
     }).hidden();
     Art drw = b.drawing("drwpigreco", networks::piNetwork());
     c1_ = b.result("lblc1", "C1").at(drw, "c1");
     c2_ = b.result("lblc2", "C2").at(drw, "c2");
     l_ = b.result("lbll", "INDUTTANZA").at(drw, "l");
-    zinLbl_ = b.result("lblzin", "INPUT").at(drw, "input");
-    zoutLbl_ = b.result("lblzout", "OUTPUT").at(drw, "output");
+    zinLbl_ = b.result("lblzin", "INPUT").says("impedenza d'ingresso").at(drw, "input");
+    zoutLbl_ = b.result("lblzout", "OUTPUT").says("impedenza d'uscita").at(drw, "output");
   }
 
  private:

@@ -16,7 +16,7 @@ class ImpAnodica final : public CalculatorOf<ImpAnodica> {
     });
     volt_ = b.input("txtvolt").label("lbltensioneanodica", "TENSIONE ANODICA in Volt");
     amp_ = b.input("txtamp").label("lblcorrenteanodica", "CORRENTE ANODICA in milliAmp");
-    za_label_ = b.result("lblza");
+    za_label_ = b.result("lblza").says("impedenza anodica in ohm");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cmdesci", "E S C I");
     b.button("cmdchiamapigreco", "CALCOLO PI GRECO COME ADATTATORE D' IMPEDENZA").onClick([this] {

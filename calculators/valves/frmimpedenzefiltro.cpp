@@ -15,10 +15,10 @@ class ImpedenzeFiltro final : public CalculatorOf<ImpedenzeFiltro> {
     current_ = b.input("txtcorrente").label("Label2", "VALORE DELLA CORRENTE IN mA");
     gap_ = b.input("txttraferro").text("0.3").tooltip("da mm 0.1 a mm 0.7").label("lbltraferro",
                                                                                    "VALORE DEL TRAFERRO IN mm");
-    d_label_ = b.result("lbld");
-    s_label_ = b.result("lblsezione");
-    n_label_ = b.result("lbln");
-    sa_label_ = b.result("lblsa");
+    d_label_ = b.result("lbld").says("diametro del filo in mm");
+    s_label_ = b.result("lblsezione").says("sezione del nucleo in cmq");
+    n_label_ = b.result("lbln").says("numero di spire");
+    sa_label_ = b.result("lblsa").says("area occupata dall'avvolgimento in cmq");
     b.computeButton("cmdcalcola", "CALCOLA").onClick([this] { compute(); });
     b.closeButton("cdmesci", "E S C I");
     b.button("cmdchiamatabella", "TABELLA DIMENSIONE LAMIERINI").onClick([this] {

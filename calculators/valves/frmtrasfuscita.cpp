@@ -39,17 +39,17 @@ class TrasfUscita final : public CalculatorOf<TrasfUscita> {
       });
     });
     b.label("Label1", "SELEZIONARE UNA VALVOLA");
-    valves_ = b.list("cmbvalvole").text("VALVOLE").onChoose([this](int) { chooseValve(); });
-    valve_ = b.result("lblvalvola");
+    valves_ = b.list("cmbvalvole").says("valvola").text("VALVOLE").onChoose([this](int) { chooseValve(); });
+    valve_ = b.result("lblvalvola").says("valvola scelta");
     compute_ = b.computeButton("cmdcalcola", "CALCOLA").hidden().onClick([this] { compute(); });
     results_ = b.frame("Frame2", "", [&] {
-      core_ = b.result("lblnucleo");
-      primary_ = b.result("lblspireprim");
-      secondary_ = b.result("lblspiresec");
+      core_ = b.result("lblnucleo").says("sezione del nucleo in cmq");
+      primary_ = b.result("lblspireprim").says("spire del primario");
+      secondary_ = b.result("lblspiresec").says("spire del secondario");
     }).hidden();
     Art drw = b.drawing("drwtrasformatore", valves::outputTransformer());
-    pri_ = b.result("lblpri").at(drw, "pri");
-    sec_ = b.result("lblsec").at(drw, "sec");
+    pri_ = b.result("lblpri").says("spire del primario").at(drw, "pri");
+    sec_ = b.result("lblsec").says("spire del secondario").at(drw, "sec");
     b.button("cmdchiamatabella", "TABELLA DIMENSIONE LAMIERINI").onClick([this] {
       openBeside("frmuniel", {.selfLeft = 180, .selfTop = 300, .left = 6100, .top = 6000});
     });

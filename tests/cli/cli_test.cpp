@@ -136,6 +136,9 @@ TEST(CliSweep, CsvOfTheThreeFirstCases) {
                 .out,
             "txtf,lblimp\n10,108.5\n15,51.4\n20,68\n");
   EXPECT_EQ(run("sweep frmros --vary txtros=0:2:3 --result lblimpedenza").out, "txtros,lblimpedenza\n0,\n1,50\n2,100\n");
+  // asked for, a second head line names the two as the window does
+  EXPECT_EQ(run("sweep frmros --vary txtros=1:2:2 --result lblimpedenza --words").out,
+            "txtros,lblimpedenza\nRAPPORTO DI ONDE STAZIONARIE,impedenza dell'antenna in ohm\n1,50\n2,100\n");
 }
 
 TEST(CliSweep, MistakesExitWithTwo) {

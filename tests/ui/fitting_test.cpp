@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/headless.h"
+#include "framework/layout.h"
 #include "framework/registry.h"
 #include "ui/form_window.h"
 
@@ -46,7 +47,12 @@ class Short final : public CalculatorOf<Short> {
     b.field("txta", "lbla", "PRIMO CAMPO");
     b.field("txtb", "lblb", "SECONDO CAMPO");
     out_ = b.result("lblrisultato");
-    b.computeButton("cmdlungo", "LUNGO").onClick([this] { setText(out_, std::string(200, '9')); });
+    b.computeButton("cmdlungo", "LUNGO").onClick([this] {
+      // words as long as a result shows whole, more of them than fit a line
+      std::string text;
+      for (int i = 0; i < 8; ++i) text += std::string(layout::kLongestWord, '9') + ' ';
+      setText(out_, text);
+    });
     b.button("cmdcorto", "CORTO").onClick([this] { setText(out_, "1"); });
   }
 
@@ -111,8 +117,8 @@ TEST_F(Fitting, AWindowShrinksBackWhenALongTextGoesAway) {
   press("cmdlungo");
   auto* line = qobject_cast<QLabel*>(w->widgetOf("lblrisultato"));
   ASSERT_NE(line, nullptr);
-  // a text that cannot wrap widens the window, as far as the screen lets it
-  EXPECT_GT(w->width(), opened.width());
+  // a long text makes the window larger, as far as the screen lets it
+  EXPECT_NE(w->size(), opened);
   press("cmdcorto");
   EXPECT_EQ(w->size(), opened);
 }

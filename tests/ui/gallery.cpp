@@ -101,7 +101,8 @@ const std::map<std::string, std::vector<std::string>> kSteps = {
     {"frmresradiazione", {"txtlunghezza=10", "txtfrequenza=7.1", "click:cmdcalcola"}},
     {"frmresradiazionestilo", {"txtlunghezza=5", "txtfrequenza=7.1", "click:cmdcalcola"}},
     {"frmridimensiona", {"txtoldf=7", "txtnewf=7.1", "click:cmdcalcola"}},
-    // toroids, filters and networks
+    // toroids, filters and networks (a pi network at an absurd frequency: results of hundreds of digits)
+    {"frmpinetwork", {"txtinput=200", "txtfrequenza=1e-300", "click:cmdcalcola"}},
     {"frmamidon", {"pick:cmbnucleo:5", "dump", "txtinduttanza=10", "click:cmdcalcola"}},
     {"frmsintoniatoro", {"pick:cmbnucleo:5", "click:Option1:0", "txtinput1=10", "txtinput2=100", "click:cmdcalcola",
                          "dump", "click:Option1:2", "txtinput1=7.1", "txtinput2=100", "click:cmdcalcola"}},

@@ -260,8 +260,10 @@ class Narrow final : public CalculatorOf<Narrow> {
 // A label too wide for its drawing breaks at its blanks; a word still too
 // wide is written smaller; either way it stays inside, its text unchanged.
 TEST(Layout, ALabelTooWideForItsDrawingBreaksAtItsBlanksOrIsWrittenSmaller) {
-  for (const std::string& text : {std::string("UNO DUE  TRE QUATTRO CINQUE"), std::string(40, '9'),
-                                  std::string("  A ") + std::string(30, '8') + " B"}) {
+  // (words no longer than a value on a drawing shows whole)
+  const std::size_t longest = layout::kLongestWordOnDrawing;
+  for (const std::string& text : {std::string("UNO DUE  TRE QUATTRO CINQUE"), std::string(longest, '9'),
+                                  std::string("  A ") + std::string(longest - 2, '8') + " B"}) {
     auto f = build<Narrow>("frmnarrow");
     HeadlessHost host;
     f->open(host, Regional::italian(), false);
