@@ -1,17 +1,10 @@
 // velmorante: the desktop workbench. Starts with the main window; the
 // program ends when its last window closes.
 #include <QApplication>
-#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
-#include "regional/regional.h"
-#include "ui/main_window.h"
-#include "ui/qt_host.h"
-#include "ui/translations.h"
+#include "ui/workbench.h"
 
 namespace {
 
@@ -26,22 +19,12 @@ bool haveDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef __GLIBC__
-  // a picture drawn and let go of goes back to the system at once, instead
-  // of raising the size from which the allocator keeps what is freed
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
   if (!haveDisplay()) {
     std::fputs("velmorante: no display to show the windows on (DISPLAY and WAYLAND_DISPLAY are not set)\n", stderr);
     return 1;
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("velmorante"));
-  QApplication::setQuitOnLastWindowClosed(false);
-  vm::ui::installQtTranslations(app, QLocale::system());
-  vm::ui::QtHost host;
-  host.setRegional(vm::regionalOf(QLocale::system()));
-  vm::ui::MainWindow main(host);
-  main.show();
+  vm::ui::Workbench workbench(app);
+  workbench.mainWindow().show();
   return QApplication::exec();
 }
