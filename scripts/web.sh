@@ -6,17 +6,7 @@
 #                             index.html at its top) and build-web/velmorante-cli.js
 set -euo pipefail
 cd "$(dirname "$0")/.."
-missing=()
-for p in emscripten nodejs cmake ninja-build ccache; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+scripts/deps.sh emscripten nodejs cmake ninja-build ccache
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-web -j"$(nproc)"
 [ "${1:-}" = "--build" ] && exit 0

@@ -4,20 +4,10 @@
 import { startCore } from './core.js';
 import { showCurve } from './curve.js';
 import { pictureSvg } from './pictures.js';
-import { FormWindow } from './window.js';
+import { FormWindow, el } from './window.js';
 
 const TWIPS_PER_PIXEL = 15;  // 1440 twips to the inch, 96 pixels to the inch
 const ICONS = { warning: '⚠', critical: '⛔', information: 'ℹ', none: '' };
-
-function el(tag, attrs = {}, ...children) {
-  const e = document.createElement(tag);
-  for (const [k, v] of Object.entries(attrs)) {
-    if (k === 'class') e.className = v;
-    else e.setAttribute(k, v);
-  }
-  e.append(...children);
-  return e;
-}
 
 class Desk {
   constructor(core) {

@@ -7,7 +7,8 @@ import { pictureSvg } from './pictures.js';
 
 let serial = 0;
 
-function el(tag, attrs = {}, ...children) {
+// An element with its attributes ("class" as its class name) and children.
+export function el(tag, attrs = {}, ...children) {
   const e = document.createElement(tag);
   for (const [k, v] of Object.entries(attrs)) {
     if (k === 'class') e.className = v;
