@@ -68,7 +68,8 @@ std::optional<unsigned> hex4(std::string_view t, std::size_t at) {
   return v;
 }
 
-// A JSON string at t[i] (its opening quote), i moved past it.
+}  // namespace
+
 std::optional<std::string> jsonString(std::string_view t, std::size_t& i) {
   if (i >= t.size() || t[i] != '"') return std::nullopt;
   std::string out;
@@ -111,8 +112,6 @@ std::optional<std::string> jsonString(std::string_view t, std::size_t& i) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 std::optional<std::vector<std::string>> stringArray(std::string_view t) {
   std::size_t i = 0;

@@ -11,6 +11,8 @@
 namespace vm::cli {
 
 std::string quote(std::string_view s);
+// The JSON string at t[i] (its opening quote), i moved past it; none when it is not one.
+std::optional<std::string> jsonString(std::string_view t, std::size_t& i);
 // The strings of a JSON array of strings (["run", "frmLC", "txtf=7.1"]),
 // or none when the text is not one.
 std::optional<std::vector<std::string>> stringArray(std::string_view text);

@@ -10,8 +10,8 @@ if(EXISTS /usr/share/nodejs/acorn AND NOT CMAKE_CXX_LINKER_LAUNCHER)
   set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 endif()
 
-add_executable(velmorante-cli-web cli/main.cpp cli/json.cpp cli/layout_json.cpp cli/platform_node.cpp)
-target_link_libraries(velmorante-cli-web PRIVATE velmorante_shell)
+add_executable(velmorante-cli-web cli/main.cpp cli/platform_node.cpp)
+target_link_libraries(velmorante-cli-web PRIVATE velmorante_json)
 set_target_properties(velmorante-cli-web PROPERTIES OUTPUT_NAME velmorante-cli SUFFIX .js
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
                       LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/platform_node.js)

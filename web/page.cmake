@@ -3,8 +3,8 @@
 # beside it; build-web/site is the whole static site.
 set(VELMORANTE_SITE ${CMAKE_BINARY_DIR}/site)
 
-add_executable(velmorante-web web/web_api.cpp cli/json.cpp cli/layout_json.cpp cli/platform_node.cpp)
-target_link_libraries(velmorante-web PRIVATE velmorante_shell)
+add_executable(velmorante-web web/web_api.cpp cli/platform_node.cpp)
+target_link_libraries(velmorante-web PRIVATE velmorante_json)
 set_target_properties(velmorante-web PROPERTIES OUTPUT_NAME velmorante SUFFIX .mjs
                       RUNTIME_OUTPUT_DIRECTORY ${VELMORANTE_SITE}
                       LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/platform_node.js)

@@ -8,34 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "cli/json.h"
 #include "support/json_value.h"
 
 namespace vm::test {
-namespace {
-
-std::string quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-          out += buf;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
-}  // namespace
 
 DriverProcess::DriverProcess(const std::string& program) {
   std::signal(SIGPIPE, SIG_IGN);  // a driver that died is a failed answer, not a dead test
@@ -68,7 +44,7 @@ DriverProcess::~DriverProcess() {
 
 DriverProcess::Answer DriverProcess::ask(const std::vector<std::string>& args) {
   std::string line = "[";
-  for (std::size_t i = 0; i < args.size(); ++i) line += (i ? "," : "") + quoted(args[i]);
+  for (std::size_t i = 0; i < args.size(); ++i) line += (i ? "," : "") + cli::quote(args[i]);
   line += "]\n";
   Answer a;
   if (std::fputs(line.c_str(), to_) < 0 || std::fflush(to_) != 0) return a;

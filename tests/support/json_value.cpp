@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "cli/json.h"
+
 namespace vm::test {
 
 const JsonValue* JsonValue::get(std::string_view key) const {
@@ -100,61 +102,7 @@ class Parser {
     }
   }
 
-  static void utf8(std::string& out, unsigned c) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-
-  std::optional<std::string> string() {
-    if (i_ >= t_.size() || t_[i_] != '"') return std::nullopt;
-    std::string out;
-    for (++i_; i_ < t_.size(); ++i_) {
-      const char c = t_[i_];
-      if (c == '"') {
-        ++i_;
-        return out;
-      }
-      if (c != '\\') {
-        out += c;
-        continue;
-      }
-      if (++i_ >= t_.size()) return std::nullopt;
-      switch (t_[i_]) {
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'u': {
-          if (i_ + 4 >= t_.size()) return std::nullopt;
-          unsigned code = static_cast<unsigned>(std::strtoul(std::string(t_.substr(i_ + 1, 4)).c_str(), nullptr, 16));
-          i_ += 4;
-          if (code >= 0xD800 && code < 0xDC00 && t_.substr(i_ + 1, 2) == "\\u") {
-            const auto low = static_cast<unsigned>(std::strtoul(std::string(t_.substr(i_ + 3, 4)).c_str(), nullptr, 16));
-            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-            i_ += 6;
-          }
-          utf8(out, code);
-          break;
-        }
-        default: out += t_[i_];
-      }
-    }
-    return std::nullopt;
-  }
+  std::optional<std::string> string() { return cli::jsonString(t_, i_); }
 
   std::string_view t_;
   std::size_t i_ = 0;
