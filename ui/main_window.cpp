@@ -32,6 +32,39 @@ namespace vm::ui {
 namespace {
 
 
+// The title, written large and bold as a wordmark: the window's own font
+// drawn scaled, twice a stroke apart, so that no second face has to be looked
+// up before the window's first paint.
+class Wordmark final : public QLabel {
+ public:
+  static constexpr double kScale = 2.6;
+  using QLabel::QLabel;
+
+  QSize sizeHint() const override {
+    const QFontMetricsF m(font());
+    const double pen = stroke();
+    return QSizeF(m.horizontalAdvance(text()) * kScale + pen + 2, m.height() * kScale).toSize();
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QFontMetricsF m(font());
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.translate(1, 0);
+    p.scale(kScale, kScale);
+    // written twice, a stroke's width apart: bold
+    const double pen = stroke() / kScale;
+    p.drawText(QPointF(0, m.ascent()), text());
+    p.drawText(QPointF(pen, m.ascent()), text());
+  }
+
+ private:
+  // the thickening of the strokes, in pixels of the written title
+  double stroke() const { return QFontMetricsF(font()).height() * kScale * 0.035; }
+};
+
 // The white client area with the picture of the old receiver. The picture
 // is read and drawn right after the window's first paint, which needs only
 // the white area, the texts and the menus; the window's icon is made from it
@@ -122,13 +155,9 @@ MainWindow::MainWindow(QtHost& host) : QMainWindow(nullptr), host_(host) {
   auto* grid = new QGridLayout(back);
   grid->setContentsMargins(QtHost::px(MainWindowModel::kTitleLeft), QtHost::px(MainWindowModel::kTitleTop), 12, 10);
 
-  title_ = new QLabel(qs(MainWindowModel::kTitle), back);
+  title_ = new Wordmark(qs(MainWindowModel::kTitle), back);
   title_->setObjectName("lbltitolo");
   title_->setToolTip(qs(MainWindowModel::kTitleTooltip));
-  QFont big = title_->font();
-  big.setPointSizeF(big.pointSizeF() * 2.6);
-  big.setBold(true);
-  title_->setFont(big);
   title_->setCursor(Qt::PointingHandCursor);
   title_->installEventFilter(this);
 
