@@ -1,9 +1,9 @@
 // Keeps the whole site for use without a network: every file is fetched
 // once at installation, then answered from the cache first (and refreshed
 // behind it when the network is there).
-const CACHE = 'velmorante-v1';
-const FILES = ['./', 'index.html', 'style.css', 'app.js', 'core.js', 'window.js', 'drawing.js', 'pictures.js',
-  'curve.js', 'velmorante.mjs', 'velmorante.wasm', 'radio.svg', 'manifest.webmanifest'];
+const CACHE = 'velmorante-v2';
+const FILES = ['./', 'index.html', 'style.css', 'page.js', 'velmorante.js', 'velmorante.wasm', 'radio.svg',
+  'manifest.webmanifest'];
 
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));

@@ -1,0 +1,78 @@
+// The page in headless Chromium, beyond the rows of page.test.mjs: opened
+// as a file, long results, the curve, printing, a list's type-ahead, the
+// main window's exit. The driver under node is the reference for texts:
+//   node web/tests/finish.test.mjs build-web
+import { execFileSync } from 'node:child_process';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+import { serve } from '../serve.mjs';
+
+const build = resolve(process.argv[2] || 'build-web');
+const driver = (...args) => execFileSync('node', [join(build, 'velmorante-cli.js'), ...args], { encoding: 'utf8' });
+const run = (form, ...steps) => JSON.parse(driver('run', '--locale', 'it_IT', form, ...steps));
+const server = await serve(join(build, 'site'), 0);
+const base = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+let failures = 0, checks = 0;
+
+function check(ok, what) {
+  ++checks;
+  if (!ok) {
+    ++failures;
+    console.log(`FAIL ${what}`);
+  }
+}
+
+async function freshPage(url, width = 1280) {
+  const ctx = await browser.newContext({ viewport: { width, height: 800 }, locale: 'it-IT', acceptDownloads: true });
+  const page = await ctx.newPage();
+  page.errors = [];
+  page.on('pageerror', (e) => page.errors.push(e.message));
+  page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  return page;
+}
+
+const control = (page, form, name) => page.locator(`[data-form="${form}"] [data-control="${name}"]`).first();
+
+// Opens FORM through its menu command, as a user does.
+async function openByMenu(page, form) {
+  await page.evaluate((f) => document.querySelector(`[data-command][data-opens="${f}"]`).click(), form);
+  await page.waitForSelector(`[data-form="${form}"]`);
+}
+
+// --- index.html opened as a file: the core loads, a window opens from the
+// menu and computes what the driver computes; nothing is fetched, no error
+async function asFile() {
+  const page = await freshPage(`${pathToFileURL(join(build, 'site', 'index.html'))}?locale=it_IT`);
+  const steps = [['txtinput', '1'], ['txtdiametro', '20'], ['txtlunghezza', '20']];
+  await openByMenu(page, 'frmbobine');
+  for (const [name, text] of steps) await control(page, 'frmbobine', name).fill(text);
+  await control(page, 'frmbobine', 'cmdcalcola').click();
+  const want = run('frmbobine', ...steps.map(([n, t]) => `${n}=${t}`), 'click:cmdcalcola').controls;
+  for (const name of ['lbloutput', 'lbllunghezzafilo']) {
+    const got = await control(page, 'frmbobine', name).textContent();
+    check(got === want[name].text, `file: ${name} shows "${got}", not "${want[name].text}"`);
+  }
+  check(!(await page.evaluate(() => navigator.serviceWorker?.controller)), 'file: a service worker controls the page');
+  check(page.errors.length === 0, `file: errors ${JSON.stringify(page.errors)}`);
+  await page.context().close();
+}
+
+const started = Date.now();
+for (const [name, test] of [['file', asFile]]) {
+  const t = Date.now();
+  const before = failures;
+  try {
+    await test();
+  } catch (e) {
+    check(false, `${name}: ${e.stack}`);
+  }
+  console.log(`${failures === before ? 'ok  ' : 'FAIL'} ${name} (${Date.now() - t} ms)`);
+}
+await browser.close();
+server.close();
+console.log(`${checks} checks, ${failures} failed, ${Date.now() - started} ms`);
+process.exit(failures ? 1 : 0);
