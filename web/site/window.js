@@ -376,7 +376,7 @@ export class FormWindow {
     const column = el('div', { class: 'column' });
     let frame = null, buttons = null;
     for (const line of this.layout.folded) {
-      const e = this.controls.get(line.control);
+      const e = line.box !== null ? this.box(line.box) : this.controls.get(line.control);
       if (!e) continue;
       e.style.gridRow = e.style.gridColumn = e.style.justifySelf = '';
       const into = line.frame ? this.controls.get(line.frame) : column;
