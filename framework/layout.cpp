@@ -551,6 +551,18 @@ class Arranger {
 
 }  // namespace
 
+Showing showing(const Form& f, int id) {
+  const auto& d = f.def(id);
+  const auto& st = f.state(id);
+  Showing out{st.text, st.tooltip};
+  if (d.kind != Kind::Label || d.role != vm::Role::Result) return out;
+  const bool onDrawing = d.drawing >= 0 && f.def(d.drawing).kind == Kind::Drawing;
+  out.text = shownText(st.text, onDrawing ? kLongestWordOnDrawing : kLongestWord);
+  out.cut = out.text != st.text;
+  if (out.cut) out.tooltip = st.tooltip.empty() ? st.text : st.tooltip + "\n" + st.text;
+  return out;
+}
+
 std::string shownText(std::string_view text, std::size_t longest) {
   std::string out;
   std::size_t word = 0;  // characters of the word under way

@@ -132,6 +132,16 @@ constexpr std::size_t kLongestWordOnDrawing = 16;
 // `longest` characters cut short.
 std::string shownText(std::string_view text, std::size_t longest = kLongestWord);
 
+// What control `id` shows of its text, and its tooltip: a result shows
+// shownText of its text (a value on a drawing kLongestWordOnDrawing) and,
+// where a word is cut, its tooltip goes on with the whole text. Every
+// renderer shows this.
+struct Showing {
+  std::string text, tooltip;
+  bool cut = false;
+};
+Showing showing(const Form& f, int id);
+
 // The width of `text` written at `size`: of its widest line (an estimate that
 // errs on the wide side). A label is as many lines high as its text has.
 double textWidth(std::string_view text, double size = kTextSize);

@@ -243,7 +243,10 @@ export class FormWindow {
           e.firstElementChild.textContent = c.text;
           break;
         case 'label':
-          e.textContent = c.text;
+          // a result too long for its room shows its words cut short; the
+          // whole text stays in data-text and in the tooltip
+          e.textContent = look.cut ?? c.text;
+          e.dataset.text = c.text;
           break;
       }
     }

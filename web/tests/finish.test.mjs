@@ -61,8 +61,40 @@ async function asFile() {
   await page.context().close();
 }
 
+// --- an absurd value: each word of a result longer than 28 characters (16 on
+// a drawing) shows cut short with "…"; data-text, the tooltip and a copy
+// hold the whole text, as the driver prints it
+async function absurd() {
+  const steps = ['txtinput=200', 'txtfrequenza=1e-300', 'click:cmdcalcola'];
+  const want = run('frmpinetwork', ...steps).controls;
+  const page = await freshPage(`${base}?locale=it_IT#frmpinetwork`);
+  await page.waitForSelector('[data-form="frmpinetwork"]');
+  await control(page, 'frmpinetwork', 'txtinput').fill('200');
+  await control(page, 'frmpinetwork', 'txtfrequenza').fill('1e-300');
+  await control(page, 'frmpinetwork', 'cmdcalcola').click();
+  const longest = (text) => Math.max(...text.split(/\s+/).map((w) => [...w].length));
+  for (const [name, room] of [['lblprimoc', 28], ['lblc1', 16]]) {
+    const e = control(page, 'frmpinetwork', name);
+    const whole = want[name].text;
+    const shown = (await e.textContent()).replace(/\s+/g, ' ');
+    check(longest(whole) > room, `absurd: ${name} "${whole}" has no long word`);
+    check(longest(shown) <= room + 1 && shown.includes('…'), `absurd: ${name} shows "${shown}"`);
+    check((await e.getAttribute('data-text')) === whole, `absurd: ${name} data-text is not the whole text`);
+    if (room === 28) check((await e.getAttribute('title')).includes(whole), `absurd: ${name} tooltip lacks the whole text`);
+  }
+  const copied = await page.evaluate(async () => {
+    const desk = window.velmorante;
+    const w = desk.windows.find((x) => x.form === 'frmpinetwork');
+    await desk.copyResults(w);
+    return w.element.dataset.copied;
+  });
+  check(copied.includes(want.lblprimoc.text), 'absurd: the copy lacks the whole text');
+  check(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'absurd: the page scrolls sideways');
+  await page.context().close();
+}
+
 const started = Date.now();
-for (const [name, test] of [['file', asFile]]) {
+for (const [name, test] of [['file', asFile], ['absurd', absurd]]) {
   const t = Date.now();
   const before = failures;
   try {
