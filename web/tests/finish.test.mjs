@@ -3,6 +3,7 @@
 // main window's exit. The driver under node is the reference for texts:
 //   node web/tests/finish.test.mjs build-web
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -27,6 +28,7 @@ function check(ok, what) {
 async function freshPage(url, width = 1280) {
   const ctx = await browser.newContext({ viewport: { width, height: 800 }, locale: 'it-IT', acceptDownloads: true });
   const page = await ctx.newPage();
+  page.setDefaultTimeout(5000);
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });
@@ -93,14 +95,77 @@ async function absurd() {
   await page.context().close();
 }
 
+// --- the curve from a window's menu: drawn as SVG, a mark a point, and
+// saved as the CSV the driver's sweep writes (--words) and as SVG
+async function curve() {
+  const page = await freshPage(`${base}?locale=it_IT#frmbobine`);
+  const form = 'frmbobine';
+  await page.waitForSelector(`[data-form="${form}"]`);
+  await control(page, form, 'Option1').locator('input[type=radio][data-index="1"]').click();
+  await control(page, form, 'txtinput').fill('10');
+  await control(page, form, 'txtdiametro').fill('20');
+  await control(page, form, 'txtlunghezza').fill('20');
+  await control(page, form, 'cmdcalcola').click();
+  check(await page.locator('dialog[data-message]').count() === 0, 'curve: a message after computing');
+  await page.locator(`[data-form="${form}"] .window-menu`).click();
+  await page.getByRole('menuitem', { name: 'Grafico al variare di un dato...' }).click();
+  const dialog = page.locator('dialog[data-curve][open]');
+  await dialog.locator('select[name=vary]').selectOption('txtinput');
+  await dialog.locator('select[name=result]').selectOption('lbloutput');
+  await dialog.locator('input[name=from]').fill('1');
+  await dialog.locator('input[name=to]').fill('30');
+  await dialog.locator('input[name=points]').fill('5');
+  await dialog.getByRole('button', { name: 'TRACCIA' }).click();
+  check(await dialog.locator('svg.curve-plot path.line').count() === 1, 'curve: no line drawn');
+  check(await dialog.locator('svg.curve-plot circle.mark').count() === 5, 'curve: not 5 marks');
+  const saved = async (button) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), dialog.getByRole('button', { name: button }).click()]);
+    return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
+  };
+  const csv = await saved('Salva CSV...');
+  const want = driver('sweep', '--locale', 'it_IT', form, '--vary', 'txtinput=1:30:5', '--result', 'lbloutput', '--words',
+    'click:Option1:1', 'txtinput=10', 'txtdiametro=20', 'txtlunghezza=20', 'click:cmdcalcola');
+  // the file names the two in the window's words, as the desktop's does: the
+  // driver's second head line
+  check(csv.name === `${form}.csv` && csv.text === want.slice(want.indexOf('\n') + 1), `curve: CSV ${csv.name} "${csv.text}", not "${want}"`);
+  const svg = await saved('Salva SVG...');
+  check(svg.name === `${form}.svg` && /^<svg[^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg.text) && svg.text.includes('class="line"'),
+    `curve: SVG ${svg.name} "${svg.text.slice(0, 80)}"`);
+  await dialog.getByRole('button', { name: 'CHIUDI' }).click();
+  check(await page.locator('dialog[data-curve]').count() === 0, 'curve: the dialog stays');
+  await page.context().close();
+}
+
+// --- a window's print button prints that window alone (print stubbed: the
+// page is looked at, in print media, at the moment it would print)
+async function print() {
+  const page = await freshPage(`${base}?locale=it_IT#frmbobine`);
+  await page.evaluate(() => {
+    window.printed = [];
+    window.print = () => window.printed.push([...document.querySelectorAll('[data-form]')]
+      .filter((e) => e.checkVisibility()).map((e) => e.dataset.form));
+  });
+  await page.emulateMedia({ media: 'print' });
+  await page.evaluate(() => { location.hash = 'frmloop'; });
+  await page.waitForSelector('[data-form="frmloop"]');
+  await control(page, 'frmloop', 'cmdstampa').click();
+  await page.waitForFunction(() => window.printed.length > 0);
+  check(JSON.stringify(await page.evaluate(() => window.printed)) === '[["frmloop"]]',
+    `print: printed ${JSON.stringify(await page.evaluate(() => window.printed))}, not [["frmloop"]]`);
+  await page.waitForFunction(() => !document.body.classList.contains('printing'));
+  check((await page.evaluate(() => [...document.querySelectorAll('[data-form]')].filter((e) => e.checkVisibility()).length)) === 3,
+    'print: the desk does not come back after printing');
+  await page.context().close();
+}
+
 const started = Date.now();
-for (const [name, test] of [['file', asFile], ['absurd', absurd]]) {
+for (const [name, test] of [['file', asFile], ['absurd', absurd], ['curve', curve], ['print', print]]) {
   const t = Date.now();
   const before = failures;
   try {
     await test();
   } catch (e) {
-    check(false, `${name}: ${e.stack}`);
+    check(false, `${name}: ${e.message.split('\n')[0]} ${e.stack.split('\n').find((l) => l.includes('finish.test'))}`);
   }
   console.log(`${failures === before ? 'ok  ' : 'FAIL'} ${name} (${Date.now() - t} ms)`);
 }
