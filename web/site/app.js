@@ -408,6 +408,7 @@ async function start() {
   desk.openFromHash();
   addEventListener('hashchange', () => desk.openFromHash());
   document.body.dataset.ready = '';
+  performance.mark('velmorante-ready');
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
     navigator.serviceWorker.register('sw.js').catch(() => {});
 }

@@ -6,7 +6,6 @@
 // Opened as a file, the page can fetch nothing: the core's code then comes
 // from a script of its own (loaded only then, it is large).
 function embeddedCode() {
-  if (location.protocol !== 'file:') return Promise.resolve({});
   return new Promise((resolve, reject) => {
     const script = document.createElement('script');
     script.src = 'velmorante-wasm.js';
@@ -23,8 +22,22 @@ function embeddedCode() {
   });
 }
 
+// Served, the core's code was set compiling by index.html while the page
+// loaded (velmoranteCode); the core is made of it.
+function compiledCode() {
+  const compiled = self.velmoranteCode || WebAssembly.compileStreaming(fetch('velmorante.wasm'));
+  return {
+    instantiateWasm(imports, done) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+        .catch((e) => console.error(`VELMORANTE: ${e}`));
+      return {};
+    },
+  };
+}
+
 export async function startCore(locale) {
-  const m = await loadCore(await embeddedCode());
+  const m = await loadCore(location.protocol === 'file:' ? await embeddedCode() : compiledCode());
+  performance.mark('velmorante-core');
   const text = (name, ...types) => m.cwrap(name, 'string', types);
   const json = (name, ...types) => {
     const f = text(name, ...types);
