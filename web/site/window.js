@@ -227,7 +227,8 @@ export class FormWindow {
           break;
         }
         case 'list': {
-          const shown = [...e.options].map((o) => o.text);
+          // (an option's text drops its blanks: compare what it holds)
+          const shown = [...e.options].map((o) => o.textContent);
           if (shown.length !== c.entries.length || shown.some((t, i) => t !== c.entries[i]))
             e.replaceChildren(...c.entries.map((t) => el('option', {}, t)));
           e.selectedIndex = c.index;

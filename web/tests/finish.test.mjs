@@ -158,8 +158,41 @@ async function print() {
   await page.context().close();
 }
 
+// --- a list's type-ahead finds its entries whatever their leading blanks,
+// typed at a user's pace; the list keeps its entries as the core has them
+async function typeAhead() {
+  const page = await freshPage(`${base}?locale=it_IT#frmtrasfuscita`);
+  const list = control(page, 'frmtrasfuscita', 'cmbvalvole');
+  const entries = run('frmtrasfuscita').controls.cmbvalvole.entries;
+  await list.focus();
+  await page.keyboard.type('EL 84', { delay: 120 });
+  const [index, held] = await list.evaluate((e) => [e.selectedIndex, [...e.options].map((o) => o.textContent)]);
+  check(entries[index] === ' EL 84', `type-ahead: "EL 84" chose "${entries[index]}"`);
+  check(JSON.stringify(held) === JSON.stringify(entries), 'type-ahead: the options are not the entries');
+  await page.context().close();
+}
+
+// --- the main window's exit: it goes alone, an open calculator stays and
+// works; with nothing open the page offers to open the workbench again
+async function exit() {
+  const page = await freshPage(`${base}?locale=it_IT#frmLC`);
+  await page.waitForSelector('[data-form="frmLC"]');
+  await page.locator('[data-form="FRMVELMORANTE"] [data-control="cdmexit"]').click();
+  check(await page.locator('[data-form="FRMVELMORANTE"]').count() === 0, 'exit: the main window stays');
+  await control(page, 'frmLC', 'txtf').fill('7.1');
+  check((await control(page, 'frmLC', 'txtf').inputValue()) === '7.1', 'exit: the calculator left open does not work');
+  check(await page.locator('[data-farewell]').count() === 0, 'exit: farewell with a window open');
+  await page.locator('[data-form="frmLC"] .close-box').click();
+  await page.getByRole('button', { name: 'Riapri VELMORANTE' }).click();
+  check(await page.locator('[data-form="FRMVELMORANTE"]').count() === 1 && await page.locator('[data-farewell]').count() === 0,
+    'exit: the workbench does not open again');
+  await openByMenu(page, 'frmbobine');
+  check(page.errors.length === 0, `exit: errors ${JSON.stringify(page.errors)}`);
+  await page.context().close();
+}
+
 const started = Date.now();
-for (const [name, test] of [['file', asFile], ['absurd', absurd], ['curve', curve], ['print', print]]) {
+for (const [name, test] of [['file', asFile], ['absurd', absurd], ['curve', curve], ['print', print], ['type-ahead', typeAhead], ['exit', exit]]) {
   const t = Date.now();
   const before = failures;
   try {
