@@ -2,9 +2,9 @@
 // also runs opened as a file (a browser loads no module from file://):
 //   node web/join.mjs web/site/app.js OUT.js
 // Each module becomes a function called once, in the order of its imports,
-// whose exports are the properties of the object it returns; an import of
-// a file outside the folder (the core, ./velmorante.mjs) names a global of
-// the classic script loaded before this one.
+// whose exports are the properties of the object it returns. A default
+// import names a global of a classic script loaded before this one (as the
+// core's loader, loadCore of velmorante.js).
 import { readFileSync, writeFileSync } from 'node:fs';
 import { basename, dirname, join } from 'node:path';
 
