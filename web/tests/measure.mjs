@@ -50,7 +50,7 @@ console.log(`navigation to the main window, seen from outside: median ${budget(m
   `(best ${walls[0]}, worst ${walls[9]}; first load, nothing cached: ${first.wall} ms)`);
 console.log(`  inside the page (medians): core made at ${median('core')} ms, main window ready at ${median('ready')} ms`);
 
-// --- a keystroke in each window: its first input typed into 60 times
+// --- a keystroke in each window: its first input typed into 100 times
 const forms = process.argv.length > 3 ? process.argv.slice(3)
   : execFileSync('node', [join(build, 'velmorante-cli.js'), 'list'], { encoding: 'utf8' }).trim().split('\n').map((l) => l.split('\t')[0]);
 const p95 = await page.evaluate(async (forms) => {
@@ -60,7 +60,7 @@ const p95 = await page.evaluate(async (forms) => {
     const input = w && [...w.controls.values()].find((e) => e?.tagName === 'INPUT' && e.type === 'text' && !e.disabled);
     if (input) {
       const times = [];
-      for (let i = 0; i < 60; ++i) {
+      for (let i = 0; i < 100; ++i) {
         input.value = String(1 + (i % 30) / 10);
         const t = performance.now();
         input.dispatchEvent(new Event('input', { bubbles: true }));
@@ -68,7 +68,7 @@ const p95 = await page.evaluate(async (forms) => {
         times.push(performance.now() - t);
       }
       times.sort((a, b) => a - b);
-      out[form] = times[56];
+      out[form] = times[94];
     }
     for (const d of document.querySelectorAll('dialog[data-message]')) d.close();
     for (const x of [...desk.windows].reverse()) desk.close(x);
