@@ -68,7 +68,7 @@ const p95 = await page.evaluate(async (forms) => {
         times.push(performance.now() - t);
       }
       times.sort((a, b) => a - b);
-      out[form] = times[94];
+      out[form] = [times[94], times[49]];
     }
     for (const d of document.querySelectorAll('dialog[data-message]')) d.close();
     for (const x of [...desk.windows].reverse()) desk.close(x);
@@ -76,10 +76,13 @@ const p95 = await page.evaluate(async (forms) => {
   }
   return out;
 }, forms);
-const entries = Object.entries(p95).sort((a, b) => b[1] - a[1]);
-const geomean = Math.exp(entries.reduce((s, [, t]) => s + Math.log(Math.max(t, 0.01)), 0) / entries.length);
+const geomean = (list) => Math.exp(list.reduce((s, t) => s + Math.log(Math.max(t, 0.01)), 0) / list.length);
+const entries = Object.entries(p95).sort((a, b) => b[1][0] - a[1][0]);
 console.log(`keystroke to updated window, p95 per window over ${entries.length} windows with an input: ` +
-  `geomean ${geomean.toFixed(2)} ms, worst ${budget(+entries[0][1].toFixed(2), 16, 'ms')} (${entries[0][0]})`);
-console.log(`slowest: ${entries.slice(0, 5).map(([f, t]) => `${f} ${t.toFixed(2)}`).join(', ')}`);
+  `geomean ${geomean(entries.map(([, t]) => t[0])).toFixed(2)} ms, worst ${budget(+entries[0][1][0].toFixed(2), 16, 'ms')} (${entries[0][0]})`);
+console.log(`  slowest p95: ${entries.slice(0, 5).map(([f, t]) => `${f} ${t[0].toFixed(2)}`).join(', ')}`);
+const medians = entries.map(([f, t]) => [f, t[1]]).sort((a, b) => b[1] - a[1]);
+console.log(`  median per window: geomean ${geomean(medians.map(([, t]) => t)).toFixed(2)} ms, worst ${medians[0][1].toFixed(2)} ms (${medians[0][0]})`);
+console.log(`  (load average while measuring: ${(await import('node:os')).loadavg().map((l) => l.toFixed(1)).join(' ')})`);
 await browser.close();
 server.close();
