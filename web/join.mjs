@@ -33,7 +33,9 @@ function module({ file, text, imports }) {
     return `  const { ${list.join(', ')} } = ${namespace(join(dirname(file), from))};\n`;
   }).join('');
   const exports = [...text.matchAll(EXPORT)].map((m) => m[1]);
-  const body = text.replace(IMPORT, '').replace(/^export\s+/gm, '');
+  const body = text.replace(IMPORT, '').replace(/^export\s+(?=(async\s+)?(function|class|const|let|var)\b)/gm, '');
+  const left = /^\s*(import|export)\b.*$/m.exec(body);
+  if (left) throw new Error(`${file}: "${left[0].trim()}" is a form of import or export this join does not know`);
   return `// ${basename(file)}\nconst ${namespace(file)} = (() => {\n${head}${body}\nreturn { ${exports.join(', ')} };\n})();\n`;
 }
 
