@@ -63,6 +63,20 @@ async function asFile() {
   await page.context().close();
 }
 
+// --- served, the page fetches the core's code once (compiled while the page
+// loads), never its copy for file://
+async function served() {
+  const ctx = await browser.newContext();
+  const page = await ctx.newPage();
+  const fetched = [];
+  page.on('request', (r) => fetched.push(new URL(r.url()).pathname.split('/').pop()));
+  await page.goto(`${base}?locale=it_IT`);
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  const wasm = fetched.filter((f) => f === 'velmorante.wasm').length;
+  check(wasm === 1 && !fetched.includes('velmorante-wasm.js'), `served: fetched ${JSON.stringify(fetched)}`);
+  await ctx.close();
+}
+
 // --- an absurd value: each word of a result longer than 28 characters (16 on
 // a drawing) shows cut short with "…"; data-text, the tooltip and a copy
 // hold the whole text, as the driver prints it
@@ -132,7 +146,7 @@ async function curve() {
   check(svg.name === `${form}.svg` && /^<svg[^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg.text) && svg.text.includes('class="line"'),
     `curve: SVG ${svg.name} "${svg.text.slice(0, 80)}"`);
   await dialog.getByRole('button', { name: 'CHIUDI' }).click();
-  check(await page.locator('dialog[data-curve]').count() === 0, 'curve: the dialog stays');
+  check(await page.locator('dialog[data-curve]').waitFor({ state: 'detached' }).then(() => true, () => false), 'curve: the dialog stays');
   await page.context().close();
 }
 
@@ -192,7 +206,7 @@ async function exit() {
 }
 
 const started = Date.now();
-for (const [name, test] of [['file', asFile], ['absurd', absurd], ['curve', curve], ['print', print], ['type-ahead', typeAhead], ['exit', exit]]) {
+for (const [name, test] of [['file', asFile], ['served', served], ['absurd', absurd], ['curve', curve], ['print', print], ['type-ahead', typeAhead], ['exit', exit]]) {
   const t = Date.now();
   const before = failures;
   try {
