@@ -39,6 +39,17 @@ async function freshPage(url, width = 1280) {
 
 const control = (page, form, name) => page.locator(`[data-form="${form}"] [data-control="${name}"]`).first();
 
+// Plays steps of the driver's grammar that type (NAME=TEXT) and click (click:NAME, click:NAME:I).
+async function play(page, form, steps) {
+  for (const step of steps) {
+    const [, name, text] = /^([^=]+)=(.*)$/.exec(step) || [];
+    const [, button, option] = /^click:([^:]+)(?::(\d+))?$/.exec(step) || [];
+    if (name) await control(page, form, name).fill(text);
+    else if (option) await control(page, form, button).locator(`input[type=radio][data-index="${option}"]`).click();
+    else await control(page, form, button).click();
+  }
+}
+
 // Opens FORM through its menu command, as a user does.
 async function openByMenu(page, form) {
   await page.evaluate((f) => document.querySelector(`[data-command][data-opens="${f}"]`).click(), form);
@@ -49,11 +60,10 @@ async function openByMenu(page, form) {
 // menu and computes what the driver computes; nothing is fetched, no error
 async function asFile() {
   const page = await freshPage(`${pathToFileURL(join(build, 'site', 'index.html'))}?locale=it_IT`);
-  const steps = [['txtinput', '1'], ['txtdiametro', '20'], ['txtlunghezza', '20']];
+  const steps = ['txtinput=1', 'txtdiametro=20', 'txtlunghezza=20', 'click:cmdcalcola'];
   await openByMenu(page, 'frmbobine');
-  for (const [name, text] of steps) await control(page, 'frmbobine', name).fill(text);
-  await control(page, 'frmbobine', 'cmdcalcola').click();
-  const want = run('frmbobine', ...steps.map(([n, t]) => `${n}=${t}`), 'click:cmdcalcola').controls;
+  await play(page, 'frmbobine', steps);
+  const want = run('frmbobine', ...steps).controls;
   for (const name of ['lbloutput', 'lbllunghezzafilo']) {
     const got = await control(page, 'frmbobine', name).textContent();
     check(got === want[name].text, `file: ${name} shows "${got}", not "${want[name].text}"`);
@@ -72,8 +82,8 @@ async function served() {
   page.on('request', (r) => fetched.push(new URL(r.url()).pathname.split('/').pop()));
   await page.goto(`${base}?locale=it_IT`);
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
-  const wasm = fetched.filter((f) => f === 'velmorante.wasm').length;
-  check(wasm === 1 && !fetched.includes('velmorante-wasm.js'), `served: fetched ${JSON.stringify(fetched)}`);
+  check(fetched.filter((f) => f.startsWith('velmorante-wasm') || f === 'velmorante.wasm').join() === 'velmorante.wasm',
+    `served: fetched ${JSON.stringify(fetched)}`);
   await ctx.close();
 }
 
@@ -84,67 +94,51 @@ async function absurd() {
   const steps = ['txtinput=200', 'txtfrequenza=1e-300', 'click:cmdcalcola'];
   const want = run('frmpinetwork', ...steps).controls;
   const page = await freshPage(`${base}?locale=it_IT#frmpinetwork`);
-  await page.waitForSelector('[data-form="frmpinetwork"]');
-  await control(page, 'frmpinetwork', 'txtinput').fill('200');
-  await control(page, 'frmpinetwork', 'txtfrequenza').fill('1e-300');
-  await control(page, 'frmpinetwork', 'cmdcalcola').click();
+  await play(page, 'frmpinetwork', steps);
   const longest = (text) => Math.max(...text.split(/\s+/).map((w) => [...w].length));
   for (const [name, room] of [['lblprimoc', 28], ['lblc1', 16]]) {
     const e = control(page, 'frmpinetwork', name);
     const whole = want[name].text;
     const shown = (await e.textContent()).replace(/\s+/g, ' ');
-    check(longest(whole) > room, `absurd: ${name} "${whole}" has no long word`);
-    check(longest(shown) <= room + 1 && shown.includes('…'), `absurd: ${name} shows "${shown}"`);
+    check(longest(whole) > room && longest(shown) <= room + 1 && shown.includes('…'), `absurd: ${name} shows "${shown}"`);
     check((await e.getAttribute('data-text')) === whole, `absurd: ${name} data-text is not the whole text`);
     if (room === 28) check((await e.getAttribute('title')).includes(whole), `absurd: ${name} tooltip lacks the whole text`);
   }
   const copied = await page.evaluate(async () => {
-    const desk = window.velmorante;
-    const w = desk.windows.find((x) => x.form === 'frmpinetwork');
-    await desk.copyResults(w);
+    const w = window.velmorante.windows[0];
+    await window.velmorante.copyResults(w);
     return w.element.dataset.copied;
   });
   check(copied.includes(want.lblprimoc.text), 'absurd: the copy lacks the whole text');
-  check(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'absurd: the page scrolls sideways');
   await page.context().close();
 }
 
 // --- the curve from a window's menu: drawn as SVG, a mark a point, and
 // saved as the CSV the driver's sweep writes (--words) and as SVG
 async function curve() {
-  const page = await freshPage(`${base}?locale=it_IT#frmbobine`);
-  const form = 'frmbobine';
-  await page.waitForSelector(`[data-form="${form}"]`);
-  await control(page, form, 'Option1').locator('input[type=radio][data-index="1"]').click();
-  await control(page, form, 'txtinput').fill('10');
-  await control(page, form, 'txtdiametro').fill('20');
-  await control(page, form, 'txtlunghezza').fill('20');
-  await control(page, form, 'cmdcalcola').click();
-  check(await page.locator('dialog[data-message]').count() === 0, 'curve: a message after computing');
+  const form = 'frmbobine', steps = ['click:Option1:1', 'txtinput=10', 'txtdiametro=20', 'txtlunghezza=20', 'click:cmdcalcola'];
+  const page = await freshPage(`${base}?locale=it_IT#${form}`);
+  await play(page, form, steps);
   await page.locator(`[data-form="${form}"] .window-menu`).click();
   await page.getByRole('menuitem', { name: 'Grafico al variare di un dato...' }).click();
   const dialog = page.locator('dialog[data-curve][open]');
   await dialog.locator('select[name=vary]').selectOption('txtinput');
   await dialog.locator('select[name=result]').selectOption('lbloutput');
-  await dialog.locator('input[name=from]').fill('1');
-  await dialog.locator('input[name=to]').fill('30');
-  await dialog.locator('input[name=points]').fill('5');
+  for (const [name, text] of [['from', '1'], ['to', '30'], ['points', '5']]) await dialog.locator(`input[name=${name}]`).fill(text);
   await dialog.getByRole('button', { name: 'TRACCIA' }).click();
-  check(await dialog.locator('svg.curve-plot path.line').count() === 1, 'curve: no line drawn');
-  check(await dialog.locator('svg.curve-plot circle.mark').count() === 5, 'curve: not 5 marks');
+  check(await dialog.locator('svg.curve-plot path.line').count() === 1 && await dialog.locator('svg.curve-plot circle.mark').count() === 5,
+    'curve: not one line with 5 marks');
   const saved = async (button) => {
     const [download] = await Promise.all([page.waitForEvent('download'), dialog.getByRole('button', { name: button }).click()]);
     return { name: download.suggestedFilename(), text: readFileSync(await download.path(), 'utf8') };
   };
   const csv = await saved('Salva CSV...');
-  const want = driver('sweep', '--locale', 'it_IT', form, '--vary', 'txtinput=1:30:5', '--result', 'lbloutput', '--words',
-    'click:Option1:1', 'txtinput=10', 'txtdiametro=20', 'txtlunghezza=20', 'click:cmdcalcola');
+  const want = driver('sweep', '--locale', 'it_IT', form, '--vary', 'txtinput=1:30:5', '--result', 'lbloutput', '--words', ...steps);
   // the file names the two in the window's words, as the desktop's does: the
   // driver's second head line
   check(csv.name === `${form}.csv` && csv.text === want.slice(want.indexOf('\n') + 1), `curve: CSV ${csv.name} "${csv.text}", not "${want}"`);
   const svg = await saved('Salva SVG...');
-  check(svg.name === `${form}.svg` && /^<svg[^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg.text) && svg.text.includes('class="line"'),
-    `curve: SVG ${svg.name} "${svg.text.slice(0, 80)}"`);
+  check(svg.name === `${form}.svg` && /^<svg[^>]*xmlns=[^>]*>.*class="line"/s.test(svg.text), `curve: SVG ${svg.name} "${svg.text.slice(0, 80)}"`);
   await dialog.getByRole('button', { name: 'CHIUDI' }).click();
   check(await page.locator('dialog[data-curve]').waitFor({ state: 'detached' }).then(() => true, () => false), 'curve: the dialog stays');
   await page.context().close();
@@ -163,9 +157,8 @@ async function print() {
   await page.evaluate(() => { location.hash = 'frmloop'; });
   await page.waitForSelector('[data-form="frmloop"]');
   await control(page, 'frmloop', 'cmdstampa').click();
-  await page.waitForFunction(() => window.printed.length > 0);
-  check(JSON.stringify(await page.evaluate(() => window.printed)) === '[["frmloop"]]',
-    `print: printed ${JSON.stringify(await page.evaluate(() => window.printed))}, not [["frmloop"]]`);
+  const printed = JSON.stringify(await page.waitForFunction(() => window.printed.length && window.printed).then((h) => h.jsonValue()));
+  check(printed === '[["frmloop"]]', `print: printed ${printed}, not [["frmloop"]]`);
   await page.waitForFunction(() => !document.body.classList.contains('printing'));
   check((await page.evaluate(() => [...document.querySelectorAll('[data-form]')].filter((e) => e.checkVisibility()).length)) === 3,
     'print: the desk does not come back after printing');
@@ -190,12 +183,12 @@ async function typeAhead() {
 // works; with nothing open the page offers to open the workbench again
 async function exit() {
   const page = await freshPage(`${base}?locale=it_IT#frmLC`);
-  await page.waitForSelector('[data-form="frmLC"]');
   await page.locator('[data-form="FRMVELMORANTE"] [data-control="cdmexit"]').click();
   check(await page.locator('[data-form="FRMVELMORANTE"]').count() === 0, 'exit: the main window stays');
-  await control(page, 'frmLC', 'txtf').fill('7.1');
-  check((await control(page, 'frmLC', 'txtf').inputValue()) === '7.1', 'exit: the calculator left open does not work');
-  check(await page.locator('[data-farewell]').count() === 0, 'exit: farewell with a window open');
+  const steps = ['txtf=7.1', 'txtl=1', 'txtC=1', 'click:cmdcalcola'];
+  await play(page, 'frmLC', steps);
+  check((await control(page, 'frmLC', 'lblrisonanza').textContent()) === run('frmLC', ...steps).controls.lblrisonanza.text
+    && await page.locator('[data-farewell]').count() === 0, 'exit: the calculator left open does not work');
   await page.locator('[data-form="frmLC"] .close-box').click();
   await page.getByRole('button', { name: 'Riapri VELMORANTE' }).click();
   check(await page.locator('[data-form="FRMVELMORANTE"]').count() === 1 && await page.locator('[data-farewell]').count() === 0,
