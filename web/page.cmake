@@ -29,10 +29,12 @@ add_custom_command(OUTPUT ${VELMORANTE_SITE}/velmorante-wasm.js
                    DEPENDS velmorante-web ${CMAKE_CURRENT_SOURCE_DIR}/web/embed.mjs
                    COMMENT "Writing the core as a script for the page opened as a file" VERBATIM)
 
-# the page's other files: copied on every build (they are small)
+# the page's other files: copied on every build (they are small), and the
+# service worker stamped with the digest of the site
 add_custom_target(velmorante-site ALL
                   COMMAND ${CMAKE_COMMAND} -E copy ${VELMORANTE_PAGE_FILES} ${VELMORANTE_SITE}
                   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/ui/images/radio.svg ${VELMORANTE_SITE}/radio.svg
+                  COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/web/stamp.mjs ${CMAKE_CURRENT_SOURCE_DIR}/web/site/sw.js ${VELMORANTE_SITE}
                   DEPENDS ${VELMORANTE_SITE}/page.js ${VELMORANTE_SITE}/velmorante-wasm.js
                   COMMENT "Copying the page into ${VELMORANTE_SITE}"
                   VERBATIM)

@@ -74,7 +74,8 @@ async function asFile() {
 }
 
 // --- served, the page fetches the core's code once (compiled while the page
-// loads), never its copy for file://
+// loads), never its copy for file://; kept by the service worker, a reload
+// asks the server for nothing
 async function served() {
   const ctx = await browser.newContext();
   const page = await ctx.newPage();
@@ -84,6 +85,14 @@ async function served() {
   await page.waitForSelector('body[data-ready]', { state: 'attached' });
   check(fetched.filter((f) => f.startsWith('velmorante-wasm') || f === 'velmorante.wasm').join() === 'velmorante.wasm',
     `served: fetched ${JSON.stringify(fetched)}`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const asked = [];
+  const count = (req) => asked.push(req.url);
+  server.on('request', count);
+  await page.reload();
+  await page.waitForSelector('body[data-ready]', { state: 'attached' });
+  server.off('request', count);
+  check(asked.every((u) => u.endsWith('sw.js')), `served: a reload asked the server for ${JSON.stringify(asked)}`);
   await ctx.close();
 }
 
