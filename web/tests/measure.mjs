@@ -80,6 +80,7 @@ const geomean = (list) => Math.exp(list.reduce((s, t) => s + Math.log(Math.max(t
 const entries = Object.entries(p95).sort((a, b) => b[1][0] - a[1][0]);
 console.log(`keystroke to updated window, p95 per window over ${entries.length} windows with an input: ` +
   `geomean ${geomean(entries.map(([, t]) => t[0])).toFixed(2)} ms, worst ${budget(+entries[0][1][0].toFixed(2), 16, 'ms')} (${entries[0][0]})`);
+console.log(`  windows over the budget: ${entries.filter(([, t]) => t[0] > 16).length} of ${entries.length}`);
 console.log(`  slowest p95: ${entries.slice(0, 5).map(([f, t]) => `${f} ${t[0].toFixed(2)}`).join(', ')}`);
 const medians = entries.map(([f, t]) => [f, t[1]]).sort((a, b) => b[1] - a[1]);
 console.log(`  median per window: geomean ${geomean(medians.map(([, t]) => t)).toFixed(2)} ms, worst ${medians[0][1].toFixed(2)} ms (${medians[0][0]})`);
