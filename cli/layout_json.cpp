@@ -81,7 +81,7 @@ std::string layoutObject(const Form& f) {
     const auto& line = l.folded[i];
     if (i) out += ',';
     out += "{\"control\":" + nameOrNull(f, line.control) + ",\"role\":" + quote(layout::roleName(line.role)) +
-           ",\"frame\":" + nameOrNull(f, line.frame) + "}";
+           ",\"frame\":" + nameOrNull(f, line.frame) + ",\"box\":" + indexOrNull(line.box) + "}";
   }
   return out + "]}";
 }

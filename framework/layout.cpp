@@ -517,9 +517,28 @@ class Arranger {
 
   void fold(int b, int frame) {
     for (const Item& it : box(b).items) {
+      if (it.role == Role::Grid && foldedWidth(box(it.box)) <= kFoldedChars) {
+        out_.folded.push_back(FoldedLine{-1, Role::Grid, frame, it.box});
+        continue;
+      }
       if (it.control >= 0) out_.folded.push_back(FoldedLine{it.control, it.role, frame});
       if (it.box >= 0) fold(it.box, it.role == Role::Frame ? it.control : frame);
     }
+  }
+
+  // The width a grid takes, in average characters: its columns, each as wide
+  // as its widest field or caption, and a character between two columns.
+  int foldedWidth(const Box& grid) const {
+    std::vector<std::size_t> columns(static_cast<std::size_t>(grid.columns), 0);
+    for (const Item& it : grid.items) {
+      if (it.control < 0 || it.columnSpan != 1) continue;
+      const std::size_t chars = it.minChars > 0 ? static_cast<std::size_t>(it.minChars) : characters(f_.state(it.control).text);
+      auto& c = columns[static_cast<std::size_t>(it.column)];
+      c = std::max(c, chars);
+    }
+    std::size_t width = columns.empty() ? 0 : columns.size() - 1;
+    for (std::size_t c : columns) width += c;
+    return static_cast<int>(width);
   }
 
   const Form& f_;
@@ -531,6 +550,18 @@ class Arranger {
 };
 
 }  // namespace
+
+Showing showing(const Form& f, int id) {
+  const auto& d = f.def(id);
+  const auto& st = f.state(id);
+  Showing out{st.text, st.tooltip};
+  if (d.kind != Kind::Label || d.role != vm::Role::Result) return out;
+  const bool onDrawing = d.drawing >= 0 && f.def(d.drawing).kind == Kind::Drawing;
+  out.text = shownText(st.text, onDrawing ? kLongestWordOnDrawing : kLongestWord);
+  out.cut = out.text != st.text;
+  if (out.cut) out.tooltip = st.tooltip.empty() ? st.text : st.tooltip + "\n" + st.text;
+  return out;
+}
 
 std::string shownText(std::string_view text, std::size_t longest) {
   std::string out;

@@ -93,11 +93,14 @@ struct DrawingLayout {
   std::vector<Anchored> labels;
 };
 
-// One line of the window folded into a single column, in reading order.
+// One line of the window folded into a single column, in reading order: a
+// control, or a grid kept whole because it fits the folded width (folded,
+// its fields would part from the captions that name them).
 struct FoldedLine {
-  int control = -1;
+  int control = -1;  // -1 for a box kept whole
   Role role = Role::Text;
   int frame = -1;  // the frame around it, or -1
+  int box = -1;    // the box kept whole on this line, or -1
 };
 
 struct Layout {
@@ -113,6 +116,9 @@ constexpr int kFieldChars = 8;
 // text; a longer row goes on in a row below.
 constexpr double kButtonRowWidth = 44;
 constexpr double kButtonPadding = 2;
+// The width of a window folded into one column (a phone's screen), in
+// average characters: a grid no wider stays a grid.
+constexpr int kFoldedChars = 40;
 // The most entries a list shows at once; a longer list scrolls.
 constexpr int kListEntries = 15;
 
@@ -125,6 +131,16 @@ constexpr std::size_t kLongestWordOnDrawing = 16;
 // What a result shows of `text`: the text itself, each word longer than
 // `longest` characters cut short.
 std::string shownText(std::string_view text, std::size_t longest = kLongestWord);
+
+// What control `id` shows of its text, and its tooltip: a result shows
+// shownText of its text (a value on a drawing kLongestWordOnDrawing) and,
+// where a word is cut, its tooltip goes on with the whole text. Every
+// renderer shows this.
+struct Showing {
+  std::string text, tooltip;
+  bool cut = false;
+};
+Showing showing(const Form& f, int id);
 
 // The width of `text` written at `size`: of its widest line (an estimate that
 // errs on the wide side). A label is as many lines high as its text has.

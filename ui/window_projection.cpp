@@ -108,13 +108,11 @@ bool Projection::projectControl(int id) {
   bool relayout = false;
   // a result too long for its room shows a part of itself, and the whole
   // in its tooltip
-  const bool result = d.kind == Kind::Label && d.role == Role::Result;
   const bool onDrawing = d.drawing >= 0 && form_.def(d.drawing).kind == Kind::Drawing;
-  const std::string shown =
-      result ? layout::shownText(st.text, onDrawing ? layout::kLongestWordOnDrawing : layout::kLongestWord)
-             : std::string();
-  const bool cut = result && shown != st.text;
-  const std::string tooltip = !cut ? st.tooltip : st.tooltip.empty() ? st.text : st.tooltip + "\n" + st.text;
+  const layout::Showing showing = layout::showing(form_, id);
+  const std::string& shown = showing.text;
+  const bool cut = showing.cut;
+  const std::string& tooltip = showing.tooltip;
   if (d.kind != Kind::Options && tooltip != was.tooltip) {
     w->setToolTip(qs(tooltip));
     was.tooltip = tooltip;

@@ -15,6 +15,7 @@
 #include "calculators/registry.h"
 #include "cli/json.h"
 #include "cli/layout_json.h"
+#include "framework/layout.h"
 #include "cli/platform.h"
 #include "framework/exact_decimal.h"
 #include "framework/headless.h"
@@ -179,7 +180,9 @@ std::string state(Window& w) {
          "},\"look\":{";
   for (int id = 0; id < f.count(); ++id) {
     const auto& s = f.state(id);
-    out += (id ? "," : "") + quote(f.qualifiedName(id)) + ":{\"tooltip\":" + quote(s.tooltip) +
+    const auto showing = vm::layout::showing(f, id);
+    out += (id ? "," : "") + quote(f.qualifiedName(id)) + ":{\"tooltip\":" + quote(showing.tooltip) +
+           (showing.cut ? ",\"cut\":" + quote(showing.text) : std::string()) +
            ",\"fore\":" + colour(s.foreColor) + ",\"back\":" + colour(s.backColor) +
            ",\"enabled\":" + (s.enabled ? "true" : "false") + ",\"shown\":" + (f.shown(id) ? "true" : "false");
     if (!s.captions.empty()) {

@@ -112,6 +112,12 @@ TEST(Layout, GridFieldsStandUnderTheirColumnCaptionsAndBesideTheirRowCaptions) {
         EXPECT_EQ(it.labelledBy, (std::vector<int>{rowCaption->control, columnCaption->control})) << AT(c);
       }
       EXPECT_EQ(fields, (b.rows - 1) * (b.columns - 1)) << AT(c) << " every cell of the grid holds a field";
+      // folded into one column, a grid this small stays a grid, on a line of its own
+      const int index = static_cast<int>(&b - o->layout.boxes.data());
+      EXPECT_EQ(std::count_if(o->layout.folded.begin(), o->layout.folded.end(),
+                              [&](const layout::FoldedLine& l) { return l.box == index && l.role == Role::Grid; }),
+                1)
+          << AT(c);
     }
     EXPECT_EQ(grids, 1) << AT(c);
   }
@@ -328,7 +334,11 @@ void checkPlacement(const std::string& name, const Form& f, const Layout& l) {
   for (std::size_t b = 1; b < l.boxes.size(); ++b) EXPECT_EQ(held[b], 1) << name << " box " << b;
   EXPECT_EQ(held[0], 0) << name;
   std::vector<int> onFolded(static_cast<std::size_t>(f.count()), 0);
-  for (const auto& line : l.folded) ++onFolded[static_cast<std::size_t>(line.control)];
+  for (const auto& line : l.folded) {
+    if (line.box < 0) ++onFolded[static_cast<std::size_t>(line.control)];
+    else
+      for (const auto& it : l.boxes[static_cast<std::size_t>(line.box)].items) ++onFolded[static_cast<std::size_t>(it.control)];
+  }
   for (const auto& d : l.drawings) {
     std::set<int> labels;
     for (const auto& a : d.labels) {

@@ -26,18 +26,37 @@ class Desk {
       for (const w of this.windows) this.place(w);
     });
     document.body.classList.toggle('narrow', this.narrow);
-    this.main = new MainWindow(core, this);
-    this.desk.append(this.main.element);
-    this.centre(this.main.element);
-    this.main.element.style.zIndex = this.top;
-    this.main.element.addEventListener('pointerdown', () => this.raiseMain());
-    this.dragging(this.main.element, this.main.titleBar);
+    this.showMain();
     document.addEventListener('keydown', (e) => {
       if (e.ctrlKey && !e.shiftKey && (e.key === 'f' || e.key === 'F') && !this.blocked()) {
         e.preventDefault();
         this.main.search.focus();
       }
     });
+  }
+
+  // --- the main window: closed, it goes alone and the calculators stay open;
+  // once nothing is open, an installed app closes as the desktop program
+  // does, a page in a tab says so and offers to open the workbench again
+
+  showMain() {
+    document.querySelector('[data-farewell]')?.remove();
+    this.main = new MainWindow(this.core, this);
+    this.desk.append(this.main.element);
+    this.centre(this.main.element);
+    this.main.element.style.zIndex = ++this.top;
+    this.main.element.addEventListener('pointerdown', () => this.raiseMain());
+    this.dragging(this.main.element, this.main.titleBar);
+  }
+
+  closedAll() {
+    if (!this.main.closed || this.windows.length) return;
+    if (matchMedia('(display-mode: standalone)').matches) window.close();
+    const again = el('button', { type: 'button', class: 'ok' }, 'Riapri VELMORANTE');
+    again.addEventListener('click', () => this.showMain());
+    this.desk.append(el('section', { class: 'farewell', 'data-farewell': '' },
+      el('p', {}, 'VELMORANTE è chiuso.'), again));
+    again.focus();
   }
 
   // --- windows
@@ -137,6 +156,7 @@ class Desk {
     this.updateModality();
     const next = this.windows[this.windows.length - 1];
     if (next) next.focusShown(next.focusName);
+    this.closedAll();
     if (location.hash === `#${w.form}`) history.replaceState(null, '', location.pathname + location.search);
   }
 
@@ -310,6 +330,8 @@ class MainWindow {
   close() {
     clearInterval(this.timer);
     this.element.remove();
+    this.closed = true;
+    this.desk.closedAll();
   }
 
   // The catalogue as nested menus: a submenu opens on a click (and, once
@@ -408,6 +430,7 @@ async function start() {
   desk.openFromHash();
   addEventListener('hashchange', () => desk.openFromHash());
   document.body.dataset.ready = '';
+  performance.mark('velmorante-ready');
   if ('serviceWorker' in navigator && location.protocol.startsWith('http'))
     navigator.serviceWorker.register('sw.js').catch(() => {});
 }

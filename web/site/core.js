@@ -1,10 +1,43 @@
 // The core of the workbench, compiled to WebAssembly: every window, its
 // arithmetic, texts, focus rule and arrangement live there. This module only
-// calls it and reads its JSON answers.
-import loadCore from './velmorante.mjs';
+// calls it and reads its JSON answers. loadCore is the core's loader, the
+// global of velmorante.js, the script loaded before the page.
+
+// Opened as a file, the page can fetch nothing: the core's code then comes
+// from a script of its own (loaded only then, it is large).
+function embeddedCode() {
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = 'velmorante-wasm.js';
+    script.onload = () => {
+      const text = atob(self.velmoranteWasm);
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      delete self.velmoranteWasm;
+      script.remove();
+      resolve({ wasmBinary: bytes });
+    };
+    script.onerror = reject;
+    document.head.append(script);
+  });
+}
+
+// Served, the core's code was set compiling by index.html while the page
+// loaded (velmoranteCode); the core is made of it.
+function compiledCode() {
+  const compiled = self.velmoranteCode || WebAssembly.compileStreaming(fetch('velmorante.wasm'));
+  return {
+    instantiateWasm(imports, done) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+        .catch((e) => console.error(`VELMORANTE: ${e}`));
+      return {};
+    },
+  };
+}
 
 export async function startCore(locale) {
-  const m = await loadCore();
+  const m = await loadCore(location.protocol === 'file:' ? await embeddedCode() : compiledCode());
+  performance.mark('velmorante-core');
   const text = (name, ...types) => m.cwrap(name, 'string', types);
   const json = (name, ...types) => {
     const f = text(name, ...types);

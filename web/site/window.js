@@ -186,12 +186,7 @@ export class FormWindow {
     this.geometry = s.geometry;
     this.element.dataset.form = s.form;
     if (s.open) {
-      const layoutText = JSON.stringify(this.core.layout(this.handle));
-      if (layoutText !== this.layoutText) {
-        this.layoutText = layoutText;
-        this.layout = JSON.parse(layoutText);
-        this.arrange();
-      }
+      this.rearrange(this.core.layout(this.handle));
       this.project(s);
     }
     this.desk.carryOut(this, s.events);
@@ -232,7 +227,8 @@ export class FormWindow {
           break;
         }
         case 'list': {
-          const shown = [...e.options].map((o) => o.text);
+          // (an option's text drops its blanks: compare what it holds)
+          const shown = [...e.options].map((o) => o.textContent);
           if (shown.length !== c.entries.length || shown.some((t, i) => t !== c.entries[i]))
             e.replaceChildren(...c.entries.map((t) => el('option', {}, t)));
           e.selectedIndex = c.index;
@@ -243,7 +239,10 @@ export class FormWindow {
           e.firstElementChild.textContent = c.text;
           break;
         case 'label':
-          e.textContent = c.text;
+          // a result too long for its room shows its words cut short; the
+          // whole text stays in data-text and in the tooltip
+          e.textContent = look.cut ?? c.text;
+          e.dataset.text = c.text;
           break;
       }
     }
@@ -285,13 +284,49 @@ export class FormWindow {
 
   // --- arrangement
 
+  // A new arrangement: the window built again where its boxes changed; where
+  // only the labels on its drawings moved (their texts changed), only those.
+  rearrange(layout) {
+    const boxes = JSON.stringify([layout.size, layout.boxes, layout.folded]);
+    const labels = JSON.stringify(layout.drawings);
+    if (boxes === this.boxesText && labels === this.labelsText) return;
+    this.layout = layout;
+    if (boxes !== this.boxesText) this.arrange();
+    else this.placeLabels();
+    this.boxesText = boxes;
+    this.labelsText = labels;
+  }
+
   arrange() {
     const l = this.layout;
     this.keepsRoom = new Map();
+    this.items = new Map();
     for (const box of l.boxes)
-      for (const item of box.items) if (item.control) this.keepsRoom.set(item.control, item.keepsRoom);
-    // the labels written on drawings move with their texts
-    for (const d of l.drawings) {
+      for (const item of box.items)
+        if (item.control) {
+          this.keepsRoom.set(item.control, item.keepsRoom);
+          this.items.set(item.control, item);
+        }
+    this.placeLabels(false);
+    for (const [name, e] of this.controls) {
+      if (!e) continue;
+      const item = this.itemOf(name);
+      if (item) {
+        e.classList.toggle('wraps', item.wraps);
+        if (item.minChars) e.style.setProperty('--chars', item.minChars);
+        if (item.labelledBy.length)
+          e.setAttribute('aria-labelledby', item.labelledBy.map((n) => this.controls.get(n)?.id).filter(Boolean).join(' '));
+        e.dataset.role = item.role;
+      }
+    }
+    this.fold(this.desk.narrow);
+    requestAnimationFrame(() => this.body.querySelectorAll('svg').forEach(fitLabels));
+  }
+
+  // The labels written on drawings, where the layout model places them (they
+  // move with their texts).
+  placeLabels(fit = true) {
+    for (const d of this.layout.drawings) {
       const box = this.controls.get(d.control);
       const svg = box?.querySelector('svg');
       if (!svg) continue;
@@ -308,25 +343,12 @@ export class FormWindow {
       }
       box.style.setProperty('--drawing-width', `${d.width}px`);
       box.style.setProperty('--drawing-ratio', `${d.width} / ${d.height}`);
+      if (fit) requestAnimationFrame(() => fitLabels(svg));
     }
-    for (const [name, e] of this.controls) {
-      if (!e) continue;
-      const item = this.itemOf(name);
-      if (item) {
-        e.classList.toggle('wraps', item.wraps);
-        if (item.minChars) e.style.setProperty('--chars', item.minChars);
-        if (item.labelledBy.length)
-          e.setAttribute('aria-labelledby', item.labelledBy.map((n) => this.controls.get(n)?.id).filter(Boolean).join(' '));
-        e.dataset.role = item.role;
-      }
-    }
-    this.fold(this.desk.narrow);
-    requestAnimationFrame(() => this.body.querySelectorAll('svg').forEach(fitLabels));
   }
 
   itemOf(name) {
-    for (const box of this.layout.boxes) for (const item of box.items) if (item.control === name) return item;
-    return null;
+    return this.items.get(name) ?? null;
   }
 
   // Wide: the boxes of the layout model as grids; narrow: its folded list,
@@ -376,7 +398,7 @@ export class FormWindow {
     const column = el('div', { class: 'column' });
     let frame = null, buttons = null;
     for (const line of this.layout.folded) {
-      const e = this.controls.get(line.control);
+      const e = line.box !== null ? this.box(line.box) : this.controls.get(line.control);
       if (!e) continue;
       e.style.gridRow = e.style.gridColumn = e.style.justifySelf = '';
       const into = line.frame ? this.controls.get(line.frame) : column;

@@ -99,7 +99,10 @@ async function rows() {
         continue;
       }
       if (c.kind === 'input') check((await e.inputValue()) === c.text, `${row}: ${name} shows "${await e.inputValue()}", not "${c.text}"`);
-      else if (c.kind === 'label' && c.visible) check((await e.textContent()) === c.text, `${row}: ${name} shows "${await e.textContent()}", not "${c.text}"`);
+      else if (c.kind === 'label' && c.visible) {
+        const text = (await e.getAttribute('data-text')) ?? (await e.textContent());
+        check(text === c.text, `${row}: ${name} holds "${text}", not "${c.text}"`);
+      }
       else if (c.kind === 'options') {
         const checked = await e.locator('input[type=radio]:checked').getAttribute('data-index').catch(() => null);
         check((checked === null ? null : +checked) === c.selected, `${row}: ${name} selected ${checked}, not ${c.selected}`);

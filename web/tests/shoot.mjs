@@ -7,6 +7,7 @@ const page = await browser.newPage({ viewport: { width: +width, height: +width <
 page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') console.log('console:', m.text()); });
 page.on('pageerror', (e) => console.log('pageerror:', e.stack));
 for (const form of forms.length ? forms : ['']) {
+  await page.goto('about:blank');  // each window on a page of its own
   await page.goto(`${url}#${form}`);
   await page.waitForSelector('body[data-ready]');
   await page.waitForTimeout(150);
