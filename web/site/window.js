@@ -2,6 +2,7 @@
 // Every user event goes to the core; what the core answers is projected
 // back. The element of a control carries data-control="NAME" (NAME(I) for
 // an element of an array); see the page contract in the README.
+import { asButton, pressables } from './access.js';
 import { drawingLabel, drawingSvg, fitLabels } from './drawing.js';
 import { pictureSvg } from './pictures.js';
 
@@ -88,23 +89,24 @@ export class FormWindow {
         e = el('div', { class: kind === 'drawing' ? 'drawing-box' : 'picture' });
         if (def.art) e.append(drawingSvg(def.art));
         else e.append(pictureSvg(def.picture));
-        if (def.clickable) {
-          e.classList.add('clickable');
-          e.addEventListener('click', () => this.send('click', name));
-        }
+        if (def.clickable) this.pressable(e, name);
         break;
       default:
         if (def.onDrawing) return null;  // written on its drawing
         e = el('span', { class: `label ${def.role}` });
-        if (def.clickable) {
-          e.classList.add('clickable');
-          e.addEventListener('click', () => this.send('click', name));
-        }
+        if (def.clickable) this.pressable(e, name);
     }
     e.dataset.control = name;
     e.dataset.kind = kind;
     e.id = `${this.id}-${name.replace(/[()]/g, '_')}`;
     return e;
+  }
+
+  // A picture or label that acts on a click: a button for the keyboard too.
+  pressable(e, name) {
+    e.classList.add('clickable');
+    e.addEventListener('click', () => this.send('click', name));
+    asButton(e, () => this.send('click', name));
   }
 
   // The radios of a group, made again when the count of its options changes.
@@ -146,7 +148,7 @@ export class FormWindow {
     this.pointerFocus = false;
     if (this.projecting) return;
     const target = e.target.closest('[data-control], input[type=radio]');
-    if (!target) return;
+    if (!target || target.dataset.pressable !== undefined) return;
     let name = target.dataset.control, option = -1;
     if (target.type === 'radio') {
       name = target.closest('[data-control]').dataset.control;
@@ -159,9 +161,12 @@ export class FormWindow {
   key(e) {
     if (e.defaultPrevented || e.altKey || e.metaKey) return;
     if (e.key === 'Tab' && !e.ctrlKey) {
-      // the tab order is the window's own
+      if (e.target.closest('.title-bar')) return;
       e.preventDefault();
-      this.send('tab', '', e.shiftKey ? 1 : 0);
+      this.tab(e.shiftKey);
+    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+      e.preventDefault();
+      this.desk.windowMenu(this, document.activeElement);
     } else if (e.key === 'Enter' && !e.ctrlKey && !e.shiftKey && !e.target.closest('.title-bar')) {
       e.preventDefault();
       this.send('enter');
@@ -172,6 +177,31 @@ export class FormWindow {
       e.preventDefault();
       this.desk.copyResults(this);
     }
+  }
+
+  // The tab order is the window's own; after its last stop (before its
+  // first, backwards) come the pictures and labels that act on a click.
+  tab(backwards) {
+    const extras = pressables(this.body);
+    const at = extras.indexOf(document.activeElement);
+    if (at >= 0) {
+      const next = extras[at + (backwards ? -1 : 1)];
+      if (next) next.focus();
+      else if (this.focusName) this.elementOfFocus(this.focusName)?.focus();
+      else extras[backwards ? extras.length - 1 : 0].focus();
+      return;
+    }
+    const before = this.idOf(this.focusName);
+    this.send('tab', '', backwards ? 1 : 0);
+    const after = this.idOf(this.focusName);
+    const wrapped = before === null || after === null || (backwards ? after >= before : after <= before);
+    if (extras.length && wrapped) extras[backwards ? extras.length - 1 : 0].focus();
+  }
+
+  idOf(focusName) {
+    if (!focusName) return null;
+    const def = this.defs[focusName] || this.defs[focusName.replace(/\(\d+\)$/, '')];
+    return def ? def.id : null;
   }
 
   // --- projection
@@ -303,7 +333,7 @@ export class FormWindow {
       }
       for (const [name, boxes] of byControl) {
         const g = drawingLabel(name, boxes);
-        if (this.defs[name]?.clickable) g.addEventListener('click', () => this.send('click', name));
+        if (this.defs[name]?.clickable) this.pressable(g, name);
         svg.append(g);
       }
       box.style.setProperty('--drawing-width', `${d.width}px`);
