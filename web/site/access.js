@@ -3,12 +3,15 @@
 // switching between the open windows, and pictures or labels that act on a
 // click made into buttons. The words themselves come from the core.
 
-// One polite live region for the whole page: a text said now, or after a
-// pause (typing in a live window is said once the user stops).
+// One polite live region for the whole page. What to say is asked of the
+// core (the results changed since it last said them): at once after a
+// click, after a pause while the user types (a live window speaks once the
+// typing stops, not at every key).
 export class Announcer {
   constructor(pause = 700) {
     this.pause = pause;
     this.timer = 0;
+    this.waiting = new Set();  // the windows' functions that tell what changed
     this.region = document.createElement('div');
     this.region.className = 'offscreen';
     this.region.setAttribute('aria-live', 'polite');
@@ -16,12 +19,19 @@ export class Announcer {
     document.body.append(this.region);
   }
 
-  // `later`: wait for the pause; a newer text replaces one still waiting.
-  say(text, later = false) {
+  // changes: a function answering the text to say (empty: nothing);
+  // `later`: after the pause, which a newer call starts again.
+  say(changes, later = false) {
+    this.waiting.add(changes);
     clearTimeout(this.timer);
-    if (!text) return;
-    if (later) this.timer = setTimeout(() => this.speak(text), this.pause);
-    else this.speak(text);
+    if (later) this.timer = setTimeout(() => this.flush(), this.pause);
+    else this.flush();
+  }
+
+  flush() {
+    const texts = [...this.waiting].map((f) => f()).filter(Boolean);
+    this.waiting.clear();
+    if (texts.length) this.speak(texts.join('\n'));
   }
 
   speak(text) {
@@ -141,4 +151,82 @@ export function popupKeys(menu, back) {
       back?.focus();
     }
   });
+}
+
+// The core's names, descriptions and roles on the elements of a window.
+// element(key): the element that shows a control (or an option), or null.
+export function nameControls(acc, element, descriptions) {
+  for (const [key, a] of Object.entries(acc)) {
+    const e = element(key);
+    if (!e) continue;
+    describe(e, a.description, descriptions);
+    switch (a.role) {
+      case 'result':
+        e.setAttribute('role', 'textbox');
+        e.setAttribute('aria-readonly', 'true');
+        nameBy(e, a.name);
+        break;
+      case 'drawing':
+      case 'picture':
+      case 'picture-button':
+        if (e.tagName === 'BUTTON') nameBy(e, a.name);
+        else namePicture(e, a.name);
+        break;
+      case 'text':
+        if (e.dataset.pressable !== undefined) nameBy(e, a.name);
+        break;
+      default:  // input, list, options, option, button, frame
+        nameBy(e, a.name);
+    }
+  }
+}
+
+// Named by its captions where they say the name (a grid's row and column
+// captions), else by the name itself.
+function nameBy(e, name) {
+  const ids = e.dataset.captions ? e.dataset.captions.split(' ') : [];
+  const said = ids.map((id) => document.getElementById(id)?.textContent.trim()).join(' ').replace(/\s+/g, ' ');
+  if (ids.length && said === name.replace(/\s+/g, ' ').trim()) {
+    e.setAttribute('aria-labelledby', ids.join(' '));
+    e.removeAttribute('aria-label');
+  } else {
+    e.removeAttribute('aria-labelledby');
+    if (name) e.setAttribute('aria-label', name);
+    else e.removeAttribute('aria-label');
+  }
+}
+
+// A drawing or picture is an image named by what it shows; a button when a
+// click on it does something; nothing to a screen reader when unnamed.
+function namePicture(e, name) {
+  const svg = e.querySelector(':scope > svg');
+  if (e.dataset.pressable !== undefined) {
+    nameBy(e, name);
+    svg?.setAttribute('aria-hidden', 'true');
+  } else if (name) {
+    svg?.removeAttribute('aria-hidden');
+    svg?.setAttribute('role', svg.querySelector('[data-pressable]') ? 'group' : 'img');
+    svg?.setAttribute('aria-label', name);
+  } else {
+    svg?.setAttribute('aria-hidden', 'true');
+  }
+}
+
+// The description (the tooltip, as plain text) in a hidden element the
+// control is described by.
+function describe(e, text, descriptions) {
+  const id = `${e.id}-description`;
+  let d = document.getElementById(id);
+  if (!text) {
+    e.removeAttribute('aria-describedby');
+    d?.remove();
+    return;
+  }
+  if (!d) {
+    d = document.createElement('span');
+    d.id = id;
+    descriptions.append(d);
+  }
+  d.textContent = text;
+  e.setAttribute('aria-describedby', id);
 }

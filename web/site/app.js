@@ -300,7 +300,7 @@ class MainWindow {
     this.hits = el('ul', { class: 'hits', role: 'listbox', id: 'search-hits', 'aria-label': 'Calcoli trovati' });
     this.title = el('span', { 'data-control': 'lbltitolo', class: 'blink clickable', title: m.titleTooltip }, m.title);
     const version = el('span', { 'data-control': 'LBLVERSIONE', class: 'version', title: m.versionTooltip }, m.version);
-    version.style.color = m.versionColor;
+    version.style.color = core.readable(m.versionColor, null, '#ffffff');
     const resolution = el('span', { 'data-control': 'lblrisoluzione', class: 'resolution' }, m.resolution);
     const exit = el('button', { type: 'button', 'data-control': 'cdmexit', class: 'exit', title: m.exitTooltip, 'aria-label': m.exitTooltip },
       pictureSvg('exit'));
@@ -325,7 +325,7 @@ class MainWindow {
   }
 
   showTitle(t) {
-    this.title.style.color = t.color;
+    this.title.style.color = this.core.readable(t.color, null, '#ffffff');
     if (!t.running && this.timer) {
       clearInterval(this.timer);
       this.timer = null;

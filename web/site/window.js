@@ -2,7 +2,7 @@
 // Every user event goes to the core; what the core answers is projected
 // back. The element of a control carries data-control="NAME" (NAME(I) for
 // an element of an array); see the page contract in the README.
-import { asButton, pressables } from './access.js';
+import { asButton, nameControls, pressables } from './access.js';
 import { drawingLabel, drawingSvg, fitLabels } from './drawing.js';
 import { pictureSvg } from './pictures.js';
 
@@ -19,6 +19,9 @@ export function el(tag, attrs = {}, ...children) {
   return e;
 }
 
+// the backgrounds of the page's style sheet a colour is made readable on
+const FACE = '#f0f0f0', WHITE = '#ffffff';
+
 const justify = { start: 'start', centre: 'center', end: 'end', fill: 'stretch' };
 
 export class FormWindow {
@@ -34,6 +37,7 @@ export class FormWindow {
     this.projecting = false;
     this.pointerFocus = false;
     this.id = `w${++serial}`;
+    this.announce = () => this.core.announce(this.handle);
     this.build();
   }
 
@@ -43,8 +47,9 @@ export class FormWindow {
     const close = el('button', { type: 'button', class: 'close-box', 'aria-label': 'Chiudi', title: 'Chiudi' }, '×');
     this.titleBar = el('header', { class: 'title-bar' }, this.caption, menu, close);
     this.body = el('div', { class: 'window-body' });
+    this.descriptions = el('div', { hidden: '' });
     this.element = el('section', { class: 'window', role: 'dialog', 'aria-labelledby': this.caption.id, tabindex: '-1' },
-      this.titleBar, this.body);
+      this.titleBar, this.body, this.descriptions);
     close.addEventListener('click', () => this.send('close'));
     menu.addEventListener('click', (e) => this.desk.windowMenu(this, e.currentTarget));
     this.element.addEventListener('contextmenu', (e) => {
@@ -117,7 +122,7 @@ export class FormWindow {
     list = [];
     for (let i = 0; i < count; ++i) {
       const index = firstIndex + i;
-      const radio = el('input', { type: 'radio', name: `${this.id}-${name}`, 'data-index': index });
+      const radio = el('input', { type: 'radio', name: `${this.id}-${name}`, 'data-index': index, id: `${this.id}-${name}-${index}` });
       radio.addEventListener('click', () => this.send('click', name, index));
       radio.addEventListener('keydown', (e) => {
         const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[e.key];
@@ -141,6 +146,7 @@ export class FormWindow {
     const answer = this.core.event(this.handle, kind, name, option, text);
     if (answer.error) console.warn(`${this.form}: ${kind} ${name}: ${answer.error}`);
     this.refresh();
+    this.desk.announcer.say(this.announce, kind === 'type');
   }
 
   focused(e) {
@@ -223,6 +229,7 @@ export class FormWindow {
         this.arrange();
       }
       this.project(s);
+      nameControls(this.core.accessible(this.handle), (key) => this.accessibleElement(key), this.descriptions);
     }
     this.desk.carryOut(this, s.events);
     return s;
@@ -254,7 +261,7 @@ export class FormWindow {
             r.disabled = !look.enabled;
             const span = r.nextElementSibling;
             span.textContent = c.captions[i];
-            span.style.color = look.captionColors[i] || '';
+            span.style.color = this.core.readable(look.captionColors[i], null, FACE);
             const tip = look.optionTooltips[i];
             if (tip) r.parentElement.title = tip;
             else r.parentElement.removeAttribute('title');
@@ -280,7 +287,7 @@ export class FormWindow {
     for (const g of this.body.querySelectorAll('.drawing-label')) {
       const c = s.controls[g.dataset.control], look = s.look[g.dataset.control];
       g.style.display = look.shown ? '' : 'none';
-      g.style.color = look.fore || '';
+      g.style.color = this.core.readable(look.fore, null, FACE);
       g.classList.toggle('clickable', this.defs[g.dataset.control].clickable);
       g.dataset.text = c.text;
     }
@@ -294,7 +301,8 @@ export class FormWindow {
     e.classList.toggle('hidden', !c.visible && !keeps);
     e.classList.toggle('invisible', !c.visible && keeps);
     e.title = look.tooltip || '';
-    e.style.color = look.fore || '';
+    const onWhite = c.kind === 'input' || c.kind === 'list' || this.defs[name].role === 'result';
+    e.style.color = this.core.readable(look.fore, look.back, onWhite ? WHITE : FACE);
     e.style.backgroundColor = look.back || '';
   }
 
@@ -303,6 +311,12 @@ export class FormWindow {
     if (!name || !this.desk.isActive(this)) return;
     const target = this.elementOfFocus(name);
     if (target && document.activeElement !== target) target.focus({ preventScroll: false });
+  }
+
+  // The element a screen reader reads for a control, an option or a label
+  // written on a drawing.
+  accessibleElement(key) {
+    return this.elementOfFocus(key) || this.body.querySelector(`.drawing-label[data-control="${CSS.escape(key)}"]`);
   }
 
   elementOfFocus(name) {
@@ -345,8 +359,7 @@ export class FormWindow {
       if (item) {
         e.classList.toggle('wraps', item.wraps);
         if (item.minChars) e.style.setProperty('--chars', item.minChars);
-        if (item.labelledBy.length)
-          e.setAttribute('aria-labelledby', item.labelledBy.map((n) => this.controls.get(n)?.id).filter(Boolean).join(' '));
+        e.dataset.captions = item.labelledBy.map((n) => this.controls.get(n)?.id).filter(Boolean).join(' ');
         e.dataset.role = item.role;
       }
     }
