@@ -109,7 +109,8 @@ class Desk {
   // Ctrl+F6 (Ctrl+Shift+F6 back): the next open window that is not
   // waiting for a modal one, the main window among them, takes the focus.
   switchWindow(step) {
-    const all = [this.main, ...this.windows].filter((w) => w.element.isConnected && !w.element.inert);
+    const opened = [...this.windows].sort((a, b) => a.handle - b.handle);
+    const all = [this.main, ...opened].filter((w) => w.element.isConnected && !w.element.inert);
     if (!all.length) return;
     const i = all.findIndex((w) => w.element.contains(document.activeElement));
     const next = all[(i + step + all.length) % all.length];
@@ -221,11 +222,13 @@ class Desk {
 
   windowMenu(w, at) {
     document.querySelector('.popup-menu')?.remove();
-    const back = document.activeElement;
+    const was = document.activeElement;
+    // the focus goes back where it was, or to the window's own focus
+    const back = { focus: () => (was?.checkVisibility() ? was.focus() : w.focusShown(w.focusName)) };
     const copy = el('button', { type: 'button', role: 'menuitem' }, 'Copia risultati');
     const curve = el('button', { type: 'button', role: 'menuitem' }, 'Grafico al variare di un dato...');
     const menu = el('div', { class: 'popup-menu', role: 'menu' }, copy, curve);
-    copy.addEventListener('click', () => { menu.remove(); back?.focus(); this.copyResults(w); });
+    copy.addEventListener('click', () => { menu.remove(); back.focus(); this.copyResults(w); });
     curve.addEventListener('click', () => { menu.remove(); showCurve(this.core, w, back); });
     document.body.append(menu);
     const r = at instanceof Element ? at.getBoundingClientRect() : { left: at.clientX, bottom: at.clientY };

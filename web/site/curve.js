@@ -58,7 +58,7 @@ function plot(points, numbers) {
   return svg;
 }
 
-// back: the element that takes the focus again when the dialog closes.
+// back: what takes the focus again when the dialog closes ({focus()}).
 export function showCurve(core, w, back = null) {
   const choices = core.curveChoices(w.handle);
   const numbers = new Intl.NumberFormat(navigator.language, { maximumSignificantDigits: 6 });

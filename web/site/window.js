@@ -347,6 +347,7 @@ export class FormWindow {
       }
       for (const [name, boxes] of byControl) {
         const g = drawingLabel(name, boxes);
+        g.id = `${this.id}-${name.replace(/[()]/g, '_')}-label`;
         if (this.defs[name]?.clickable) this.pressable(g, name);
         svg.append(g);
       }
