@@ -30,7 +30,7 @@ export async function startCore(locale) {
     curve: json('vm_curve', 'number', 'string', 'number', 'number', 'number', 'string'),
     mainTitle: json('vm_main_title', 'string'),
     mainWindow: json('vm_main_window'),
-    accessible: json('vm_accessible', 'number'),
+    accessible: text('vm_accessible', 'number'),
     announce: text('vm_announce', 'number'),
     readable: readableColours(text('vm_readable_color', 'string', 'string', 'string')),
   };

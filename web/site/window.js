@@ -229,7 +229,7 @@ export class FormWindow {
         this.arrange();
       }
       this.project(s);
-      nameControls(this.core.accessible(this.handle), (key) => this.accessibleElement(key), this.descriptions);
+      this.nameControls();
     }
     this.desk.carryOut(this, s.events);
     return s;
@@ -251,7 +251,6 @@ export class FormWindow {
         case 'button':
           e.querySelector('.text').textContent = c.text;
           e.disabled = !c.enabled;
-          if (!c.text && look.tooltip) e.setAttribute('aria-label', look.tooltip);
           break;
         case 'options': {
           const def = this.defs[name];
@@ -293,6 +292,15 @@ export class FormWindow {
     }
     this.focusShown(s.focus);
     this.projecting = false;
+  }
+
+  // What a screen reader reads of each control, when it changed.
+  nameControls() {
+    const text = this.core.accessible(this.handle);
+    if (text === this.accessibleText && !this.arranged) return;
+    this.accessibleText = text;
+    this.arranged = false;
+    nameControls(JSON.parse(text), (key) => this.accessibleElement(key), this.descriptions);
   }
 
   // Hidden controls are not shown: those that keep their room keep it.
@@ -365,6 +373,7 @@ export class FormWindow {
       }
     }
     this.fold(this.desk.narrow);
+    this.arranged = true;
     requestAnimationFrame(() => this.body.querySelectorAll('svg').forEach(fitLabels));
   }
 

@@ -83,7 +83,7 @@ async function names() {
     await open(page, form);
     const want = await page.evaluate((f) => {
       const w = window.velmorante.windows.find((x) => x.form === f);
-      const acc = w.core.accessible(w.handle), out = {};
+      const acc = JSON.parse(w.core.accessible(w.handle)), out = {};
       for (const [key, a] of Object.entries(acc)) {
         const e = w.accessibleElement(key);
         if (!e || a.role === 'text' && e.dataset.pressable === undefined || !e.checkVisibility({ visibilityProperty: true })) continue;
@@ -182,6 +182,7 @@ async function keyboard() {
   await page.keyboard.press('Enter');
   check(await page.locator('dialog.curve[open]').count() === 1, 'the window menu did not open the curve dialog');
   await page.keyboard.press('Escape');
+  await page.waitForTimeout(50);
   check(await focused(page) === before, `closing the curve dialog left the focus on ${await focused(page)}, not ${before}`);
   await page.close();
 }
