@@ -174,12 +174,10 @@ int accessible(const Args& args, std::string& out) {
     const vm::access::Snapshot before = vm::access::snapshot(*form);
     host.events.clear();
     vm::applyStep(*form, args[i]);
-    heard.clear();
+    std::vector<std::string> alerts;
     for (const auto& e : host.events)
-      if (e.type == vm::HostEvent::Type::Message)
-        heard += (heard.empty() ? "" : "\n") + vm::access::alertText(e.title, e.prompt);
-    const std::string changed = vm::access::announcement(before, vm::access::snapshot(*form));
-    if (!changed.empty()) heard += (heard.empty() ? "" : "\n") + changed;
+      if (e.type == vm::HostEvent::Type::Message) alerts.push_back(vm::access::alertText(e.title, e.prompt));
+    heard = vm::access::heard(alerts, before, vm::access::snapshot(*form));
   }
   out += vm::cli::accessibleObject(*form, heard) + '\n';
   return 0;

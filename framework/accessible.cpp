@@ -69,6 +69,15 @@ std::vector<int> readingOrder(const Form& f, const layout::Layout& l) {
   return order;
 }
 
+// Runs of blanks as one: a screen reader pauses at none of them.
+std::string squeezed(std::string_view s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 // The first non-empty text of those given.
 std::string firstOf(std::initializer_list<std::string> texts) {
   for (const auto& t : texts)
@@ -140,20 +149,35 @@ Control describe(const Form& f, int id, const Words& w) {
       }
       break;
   }
+  c.name = squeezed(c.name);
+  c.description = squeezed(c.description);
   // a description that only repeats the name says nothing more
   if (c.description == c.name) c.description.clear();
   return c;
 }
 
+// The name a label on a drawing goes by: its words, else the name it shows
+// there before a computation ("radiatore"; not a value such as "15.55 m").
+std::string drawnName(const Form& f, int id, const Words& w) {
+  if (!w.text.empty()) return asName(w.text);
+  const std::string t = plainText(f.designState(id).text);
+  if (t.empty() || (t.front() >= '0' && t.front() <= '9') || t.front() == '-') return {};
+  return t;
+}
+
+// A value a computation shows: a result line, or a label on a drawing.
+bool isValue(const Form& f, int id) {
+  const ControlDef& d = f.def(id);
+  return d.kind == Kind::Label && !d.clickable && (d.role == vm::Role::Result || d.drawing >= 0);
+}
+
 // What a screen reader says of a result line: its name and its value.
 std::string resultLine(const Form& f, int id, const Words& w) {
-  std::string text;
-  for (char ch : plainText(f.state(id).text))
-    if (ch != ' ' || text.empty() || text.back() != ' ') text += ch;
+  const std::string text = squeezed(plainText(f.state(id).text));
   if (text.empty()) return {};
   const std::string value = w.unit.empty() ? text : text + ' ' + w.unit;
-  const std::string name = asName(w.text);
-  if (name.empty() || (!w.shown && !bareValue(text))) return value;
+  const std::string name = f.def(id).drawing >= 0 ? drawnName(f, id, w) : asName(w.text);
+  if (name.empty() || name == text || (!w.shown && !bareValue(text))) return value;
   return name + ": " + value;
 }
 
@@ -223,8 +247,8 @@ std::string drawingText(const Form& f, int drawing) {
     for (const auto& a : d.labels) {
       if (std::find(said.begin(), said.end(), a.control) != said.end() || !f.shown(a.control)) continue;
       said.push_back(a.control);
-      const std::string text = plainText(f.state(a.control).text);
-      const std::string name = asName(words[at(a.control)].text);
+      const std::string text = squeezed(plainText(f.state(a.control).text));
+      const std::string name = drawnName(f, a.control, words[at(a.control)]);
       std::string part = text;
       if (!name.empty() && name != text && text.rfind(name, 0) != 0) part = text.empty() ? name : name + ' ' + text;
       if (part.empty()) continue;
@@ -255,8 +279,8 @@ std::vector<Control> controls(const Form& f) {
       o.option = d.firstIndex + static_cast<int>(i);
       o.key = d.name + "(" + std::to_string(o.option) + ")";
       o.role = Role::Option;
-      o.name = firstOf({spoken(s.captions[i]), plainText(s.optionTooltip(i)), c.name});
-      o.description = plainText(s.optionTooltip(i));
+      o.name = squeezed(firstOf({spoken(s.captions[i]), plainText(s.optionTooltip(i)), c.name}));
+      o.description = squeezed(plainText(s.optionTooltip(i)));
       if (o.description == o.name) o.description.clear();
       o.labelledBy = d.parent >= 0 ? std::vector<int>{d.parent} : std::vector<int>{};
       o.pressable = true;
@@ -271,8 +295,12 @@ Snapshot snapshot(const Form& f) {
   Snapshot s;
   for (int id : readingOrder(f, layout::arrange(f))) {
     const ControlDef& d = f.def(id);
-    if (d.kind != Kind::Label || d.role != vm::Role::Result) continue;
-    s.lines.push_back({id, f.shown(id) ? resultLine(f, id, words[at(id)]) : std::string()});
+    // a static text counts too (a list writes the data of the entry chosen
+    // into texts); the unit of a line goes with its line
+    if (d.kind != Kind::Label || d.clickable || d.unitOf >= 0) continue;
+    const bool shown = f.shown(id);
+    const bool written = plainText(f.state(id).text) != plainText(f.designState(id).text);
+    s.lines.push_back({id, shown ? resultLine(f, id, words[at(id)]) : std::string(), isValue(f, id), shown, written});
   }
   return s;
 }
@@ -284,6 +312,9 @@ std::string announcement(const Snapshot& before, const Snapshot& after) {
     const auto was = std::find_if(before.lines.begin(), before.lines.end(),
                                   [&](const Snapshot::Line& b) { return b.id == line.id; });
     if (was != before.lines.end() && was->text == line.text) continue;
+    // a static text is heard when its words change; coming into view, only
+    // when a reaction wrote it (the data of a list's entry, not a help text)
+    if (!line.value && !line.written && (was == before.lines.end() || !was->shown)) continue;
     out += (out.empty() ? "" : "\n") + line.text;
   }
   return out;
@@ -294,6 +325,14 @@ std::string alertText(std::string_view title, std::string_view prompt) {
   if (t.empty()) return p;
   if (p.empty()) return t;
   return t + ": " + p;
+}
+
+std::string heard(const std::vector<std::string>& alerts, const Snapshot& before, const Snapshot& after) {
+  std::string out;
+  for (const auto& a : alerts) out += (out.empty() ? "" : "\n") + a;
+  const std::string changed = announcement(before, after);
+  if (!changed.empty()) out += (out.empty() ? "" : "\n") + changed;
+  return out;
 }
 
 double contrast(Color a, Color b) {

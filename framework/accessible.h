@@ -53,20 +53,27 @@ std::string spoken(std::string_view caption);
 // direttore 4,80 mt"), in the order the layout places them.
 std::string drawingText(const Form& form, int drawing);
 
-// The result lines of a window as shown at one moment.
+// The result lines and texts of a window as shown at one moment.
 struct Snapshot {
   struct Line {
     int id = -1;
     std::string text;  // what a screen reader says of it ("IMPEDENZA: 50 ohm"); empty while hidden
+    bool value = true;  // a result or a value on a drawing (else a static text)
+    bool shown = true;
+    bool written = false;  // its text is not the one it was designed with
   };
   std::vector<Line> lines;  // in reading order
 };
 Snapshot snapshot(const Form& form);
 // What changed from `before` to `after`: the result lines now shown whose
-// text differs, in reading order, one a line; empty when nothing changed.
+// text differs, and the static texts whose words changed, in reading order,
+// one a line; empty when nothing changed.
 std::string announcement(const Snapshot& before, const Snapshot& after);
 // A message box as an alert says it.
 std::string alertText(std::string_view title, std::string_view prompt);
+// What a screen reader hears after one event: the alerts of its message
+// boxes (alertText), then the result lines it changed; one a line.
+std::string heard(const std::vector<std::string>& alerts, const Snapshot& before, const Snapshot& after);
 
 // WCAG contrast ratio of two colours (1 to 21).
 double contrast(Color a, Color b);
