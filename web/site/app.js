@@ -227,8 +227,11 @@ class Desk {
     const back = { focus: () => (was?.checkVisibility() ? was.focus() : w.focusShown(w.focusName)) };
     const copy = el('button', { type: 'button', role: 'menuitem' }, 'Copia risultati');
     const curve = el('button', { type: 'button', role: 'menuitem' }, 'Grafico al variare di un dato...');
-    const menu = el('div', { class: 'popup-menu', role: 'menu' }, copy, curve);
+    // the close box's action, for the keyboard (the title bar is no Tab stop)
+    const close = el('button', { type: 'button', role: 'menuitem' }, 'Chiudi');
+    const menu = el('div', { class: 'popup-menu', role: 'menu' }, copy, curve, close);
     copy.addEventListener('click', () => { menu.remove(); back.focus(); this.copyResults(w); });
+    close.addEventListener('click', () => { menu.remove(); w.send('close'); });
     curve.addEventListener('click', () => { menu.remove(); showCurve(this.core, w, back); });
     document.body.append(menu);
     const r = at instanceof Element ? at.getBoundingClientRect() : { left: at.clientX, bottom: at.clientY };

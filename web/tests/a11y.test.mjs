@@ -184,6 +184,10 @@ async function keyboard() {
   await page.keyboard.press('Escape');
   await page.waitForTimeout(50);
   check(await focused(page) === before, `closing the curve dialog left the focus on ${await focused(page)}, not ${before}`);
+  await page.keyboard.press('Shift+F10');
+  await page.keyboard.press('ArrowUp');
+  await page.keyboard.press('Enter');
+  check(await page.locator('[data-form="frmpassabasso"]').count() === 0, 'the window menu did not close the window');
   await page.close();
 }
 
