@@ -182,18 +182,15 @@ export function nameControls(acc, element, descriptions) {
 }
 
 // Named by its captions where they say the name (a grid's row and column
-// captions), else by the name itself.
+// captions), and by the name itself (the same words, where the captions are
+// out of sight).
 function nameBy(e, name) {
   const ids = e.dataset.captions ? e.dataset.captions.split(' ') : [];
   const said = ids.map((id) => document.getElementById(id)?.textContent.trim()).join(' ').replace(/\s+/g, ' ');
-  if (ids.length && said === name.replace(/\s+/g, ' ').trim()) {
-    e.setAttribute('aria-labelledby', ids.join(' '));
-    e.removeAttribute('aria-label');
-  } else {
-    e.removeAttribute('aria-labelledby');
-    if (name) e.setAttribute('aria-label', name);
-    else e.removeAttribute('aria-label');
-  }
+  if (ids.length && said === name.replace(/\s+/g, ' ').trim()) e.setAttribute('aria-labelledby', ids.join(' '));
+  else e.removeAttribute('aria-labelledby');
+  if (name) e.setAttribute('aria-label', name);
+  else e.removeAttribute('aria-label');
 }
 
 // A drawing or picture is an image named by what it shows; a button when a
