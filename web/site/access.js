@@ -101,7 +101,11 @@ export function menuKeys(bar, closeAll) {
   bar.addEventListener('focusin', roving);
   bar.addEventListener('keydown', (e) => {
     const item = e.target.closest('summary, button[role=menuitem]');
-    if (!item || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (!item || isTop(item)) {
+      if (e.key === 'Escape') closeAll();
+      if (!item) return;
+    }
     const list = isTop(item) ? top() : itemsOf(boxOf(item));
     const i = list.indexOf(item);
     const move = (to) => { e.preventDefault(); to?.focus(); };

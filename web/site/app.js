@@ -383,7 +383,6 @@ class MainWindow {
     };
     bar.append(toggle, entries(tree, 0));
     document.addEventListener('pointerdown', (e) => { if (!bar.contains(e.target)) this.closeMenus(); });
-    bar.addEventListener('keydown', (e) => { if (e.key === 'Escape') this.closeMenus(); });
     menuKeys(bar, () => this.closeMenus());
     return bar;
   }

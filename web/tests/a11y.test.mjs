@@ -160,17 +160,23 @@ async function keyboard() {
   await page.locator('.menu-bar [tabindex="0"]').focus();
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowDown');
-  while (!(await page.evaluate(() => document.activeElement.dataset.command))) await page.keyboard.press('ArrowRight');
+  for (let i = 0; i < 20 && !(await page.evaluate(() => document.activeElement.dataset.command)); ++i) await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Escape');
+  check(await page.evaluate(() => document.activeElement.tagName === 'SUMMARY' && !document.activeElement.parentElement.open), 'menu: Escape left its menu open');
+  await page.keyboard.press('ArrowDown');
+  for (let i = 0; i < 20 && !(await page.evaluate(() => document.activeElement.dataset.command)); ++i) await page.keyboard.press('ArrowRight');
   const opens = await page.evaluate(() => document.activeElement.dataset.opens);
   check(await ring(), 'menu: the focused command shows no focus');
   await page.keyboard.press('Enter');
   check((await focused(page)).startsWith(opens), `menu: Enter on a command gave the focus to ${await focused(page)}, not ${opens}`);
+  await closeAll(page);
+  await open(page, 'frmbobine');
   await open(page, 'frmpassabasso');
   const visited = new Set();
   for (let i = 0; i < 3; ++i) { await page.keyboard.press('Control+F6'); visited.add((await focused(page)).split(' ')[0]); }
   check(visited.size === 3, `Ctrl+F6 visited ${[...visited]}`);
   await page.evaluate(() => { const w = window.velmorante.windows.find((x) => x.form === 'frmpassabasso'); window.velmorante.raise(w); w.focusShown(w.focusName); });
-  while (!(await focused(page)).endsWith('Image1')) await page.keyboard.press('Tab');
+  for (let i = 0; i < 20 && !(await focused(page)).endsWith('Image1'); ++i) await page.keyboard.press('Tab');
   check(await ring(), 'frmpassabasso: Image1 shows no focus');
   await page.keyboard.press('Enter');
   check(await page.locator('[data-form="frmpassabasso"] [data-control="txtfrequenza"]').isVisible(), 'frmpassabasso: Enter on Image1 did not choose its section');
