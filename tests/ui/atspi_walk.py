@@ -153,16 +153,17 @@ def main():
     else:
         forms = subprocess.run([sys.argv[3], "list"], capture_output=True, text=True, check=True)
         names = [line.split("\t")[0] for line in forms.stdout.splitlines() if line]
-        faults, count = [], 0
+        faults, count, objects = [], 0, 0
         # a few windows at a time: each start reads its windows fresh
         for k in range(0, len(names), 25):
             lines, f = read(speak, [[n] for n in names[k:k + 25]])
             faults += f
             count += sum(1 for line in lines if line and not line.startswith(" "))
-        print("%d windows read, %d objects without a name" % (len(names), len(faults)))
+            objects += sum(1 for line in lines if line.startswith(" "))
+        print("%d windows of %d read, %d objects, %d without a name" % (count, len(names), objects, len(faults)))
         for f in faults:
             print(f)
-        sys.exit(1 if faults else 0)
+        sys.exit(1 if faults or count < len(names) else 0)
 
 
 main()
