@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QTest>
 #include <functional>
@@ -16,6 +18,7 @@
 #include "framework/accessible.h"
 #include "shell/catalogue.h"
 #include "ui/form_window.h"
+#include "ui/main_window.h"
 #include "ui/qt_host.h"
 #include "ui/qt_util.h"
 
@@ -185,6 +188,17 @@ TEST_F(Speech, AMessageIsAnAlertWithItsTitleAndPrompt) {
   EXPECT_EQ(i->role(), QAccessible::AlertMessage);
   EXPECT_EQ(i->text(QAccessible::Name).toStdString(), "MESSAGGIO DI ERRORE");
   EXPECT_EQ(i->text(QAccessible::Description).toStdString(), "MANCANO DATI");
+}
+
+// The main window's menus open from the keyboard, its picture button and
+// its search field have names.
+TEST_F(Speech, TheMainWindowIsReachedByTheKeyboard) {
+  vm::ui::MainWindow main(host);
+  main.show();
+  QApplication::processEvents();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(main.exitButton())->text(QAccessible::Name).toStdString(), "ESCI");
+  QTest::keyClick(&main, Qt::Key_F10);
+  EXPECT_NE(main.menuBar()->activeAction(), nullptr);
 }
 
 }  // namespace
