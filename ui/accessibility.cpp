@@ -148,6 +148,15 @@ WindowSpeech::WindowSpeech(Form& form, Parts& parts, QWidget* window)
 
 void WindowSpeech::built() {
   installAccessibleWidgets();
+  // a grid's row and column captions label their fields (each caption the
+  // first field it names: a label points at one field)
+  for (const auto& c : access::controls(form_)) {
+    if (c.option >= 0 || (c.role != access::Role::Input && c.role != access::Role::List)) continue;
+    for (int caption : c.labelledBy) {
+      auto* label = qobject_cast<QLabel*>(parts_.at(caption).widget);
+      if (label && !label->buddy()) label->setBuddy(parts_.at(c.id).widget);
+    }
+  }
   for (int id = 0; id < form_.count(); ++id) {
     const ControlDef& d = form_.def(id);
     QWidget* w = parts_.at(id).widget;

@@ -118,6 +118,17 @@ TEST_F(Speech, EveryWindowNamesEveryFocusableControlWithItsRole) {
   EXPECT_GT(reachable, 1000);
 }
 
+// A grid's fields are labelled by their row and column captions.
+TEST_F(Speech, GridFieldsAreLabelledByTheirCaptions) {
+  FormWindow* w = open("frmwwl");
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w->widgetOf("txtlongr"));
+  EXPECT_EQ(field->text(QAccessible::Name).toStdString(), "LONGITUDINE GRADI");
+  QStringList labels;
+  for (const auto& [i, how] : field->relations(QAccessible::Label)) labels << i->text(QAccessible::Name);
+  labels.sort();
+  EXPECT_EQ(labels, QStringList({QStringLiteral("GRADI"), QStringLiteral("LONGITUDINE")}));
+}
+
 // A live window: typing is spoken once it pauses, not at every keystroke,
 // the changed results in reading order.
 TEST_F(Speech, ALiveWindowSpeaksItsResultsOnceTypingPauses) {
