@@ -386,6 +386,16 @@ EMSCRIPTEN_KEEPALIVE const char* vm_readable_color(const char* color, const char
   return done(buf);
 }
 
+// The controls that take the focus now, in the window's tab order: ["NAME", ...].
+EMSCRIPTEN_KEEPALIVE const char* vm_tab_stops(int handle) {
+  Window* w = windowAt(handle);
+  if (!w) return failed("no window");
+  std::string out = "[";
+  for (int id = 0; id < w->form->count(); ++id)
+    if (w->form->takesFocus(id)) out += (out.size() > 1 ? "," : "") + quote(w->form->qualifiedName(id));
+  return done(out + "]");
+}
+
 // "Copia risultati": the window as plain lines.
 EMSCRIPTEN_KEEPALIVE const char* vm_results(int handle) {
   Window* w = windowAt(handle);

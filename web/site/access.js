@@ -59,12 +59,6 @@ export function asButton(e, press) {
   });
 }
 
-// The pressable elements a window shows, in reading order.
-export function pressables(root) {
-  return [...root.querySelectorAll('[data-pressable]')].filter((e) =>
-    e.checkVisibility({ visibilityProperty: true }) && !e.closest('.hidden, .invisible'));
-}
-
 // The menu bar as a screen reader's menu bar: one Tab stop; Left and Right
 // go along the bar, Down opens a menu, Up and Down move in it, Right opens a
 // submenu, Left and Escape close it, Home and End go to the ends.

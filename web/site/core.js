@@ -32,6 +32,7 @@ export async function startCore(locale) {
     mainWindow: json('vm_main_window'),
     accessible: text('vm_accessible', 'number'),
     announce: text('vm_announce', 'number'),
+    tabStops: text('vm_tab_stops', 'number'),
     readable: readableColours(text('vm_readable_color', 'string', 'string', 'string')),
   };
 }

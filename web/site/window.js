@@ -2,7 +2,7 @@
 // Every user event goes to the core; what the core answers is projected
 // back. The element of a control carries data-control="NAME" (NAME(I) for
 // an element of an array); see the page contract in the README.
-import { asButton, nameControls, pressables } from './access.js';
+import { asButton, nameControls } from './access.js';
 import { drawingLabel, drawingSvg, fitLabels } from './drawing.js';
 import { pictureSvg } from './pictures.js';
 
@@ -95,11 +95,13 @@ export class FormWindow {
         if (def.art) e.append(drawingSvg(def.art));
         else e.append(pictureSvg(def.picture));
         if (def.clickable) this.pressable(e, name);
+        else if (kind === 'drawing') this.readingStop(e);
         break;
       default:
         if (def.onDrawing) return null;  // written on its drawing
         e = el('span', { class: `label ${def.role}` });
         if (def.clickable) this.pressable(e, name);
+        else if (def.role === 'result') this.readingStop(e);
     }
     e.dataset.control = name;
     e.dataset.kind = kind;
@@ -112,6 +114,14 @@ export class FormWindow {
     e.classList.add('clickable');
     e.addEventListener('click', () => this.send('click', name));
     asButton(e, () => this.send('click', name));
+    e.dataset.reading = '';
+  }
+
+  // A line the Tab key stops at to read (a result, a drawing) that the
+  // window's own focus does not take.
+  readingStop(e) {
+    e.tabIndex = -1;
+    e.dataset.reading = '';
   }
 
   // The radios of a group, made again when the count of its options changes.
@@ -154,7 +164,7 @@ export class FormWindow {
     this.pointerFocus = false;
     if (this.projecting) return;
     const target = e.target.closest('[data-control], input[type=radio]');
-    if (!target || target.dataset.pressable !== undefined) return;
+    if (!target || target.dataset.reading !== undefined) return;
     let name = target.dataset.control, option = -1;
     if (target.type === 'radio') {
       name = target.closest('[data-control]').dataset.control;
@@ -185,29 +195,37 @@ export class FormWindow {
     }
   }
 
-  // The tab order is the window's own; after its last stop (before its
-  // first, backwards) come the pictures and labels that act on a click.
+  // Tab goes through the window's own stops in its order (the core's tab),
+  // and stops between them at the lines a reader reads (results while they
+  // say something, drawings, pictures and labels a click acts on), which
+  // leave the window's focus where it was.
   tab(backwards) {
-    const extras = pressables(this.body);
-    const at = extras.indexOf(document.activeElement);
-    if (at >= 0) {
-      const next = extras[at + (backwards ? -1 : 1)];
-      if (next) next.focus();
-      else if (this.focusName) this.elementOfFocus(this.focusName)?.focus();
-      else extras[backwards ? extras.length - 1 : 0].focus();
-      return;
+    const names = Object.keys(this.defs), n = names.length;
+    const takes = new Set(JSON.parse(this.core.tabStops(this.handle)));
+    const active = document.activeElement;
+    const reading = this.element.contains(active) && active.dataset.reading !== undefined;
+    let at = names.indexOf(reading ? active.dataset.control : this.baseName(this.focusName));
+    if (at < 0) at = backwards ? 0 : n - 1;
+    for (let step = 1; step <= n; ++step) {
+      const name = names[(((at + (backwards ? -step : step)) % n) + n) % n];
+      const e = this.accessibleElement(name);
+      if (e?.dataset.reading !== undefined && e.checkVisibility({ visibilityProperty: true }) &&
+          (this.defs[name].role !== 'result' || e.textContent)) {
+        e.focus();
+        return;
+      }
+      if (takes.has(name)) {
+        if (reading) this.send('keyfocus', name);
+        else this.send('tab', '', backwards ? 1 : 0);
+        return;
+      }
     }
-    const before = this.idOf(this.focusName);
-    this.send('tab', '', backwards ? 1 : 0);
-    const after = this.idOf(this.focusName);
-    const wrapped = before === null || after === null || (backwards ? after >= before : after <= before);
-    if (extras.length && wrapped) extras[backwards ? extras.length - 1 : 0].focus();
   }
 
-  idOf(focusName) {
-    if (!focusName) return null;
-    const def = this.defs[focusName] || this.defs[focusName.replace(/\(\d+\)$/, '')];
-    return def ? def.id : null;
+  // NAME(I) of an option as the name of its group
+  baseName(name) {
+    if (!name || this.defs[name]) return name;
+    return name.replace(/\(\d+\)$/, '');
   }
 
   // --- projection

@@ -143,6 +143,10 @@ async function rows() {
   check(await said() === want.announcement && want.announcement !== '', `frmyagi5: said "${await said()}", not "${want.announcement}"`);
   const drawing = await page.locator('[data-form="frmyagi5"] [data-control="drwyagi"] svg').getAttribute('aria-label');
   check(drawing === want.controls.drwyagi.name, `frmyagi5 drwyagi: "${drawing}", not "${want.controls.drwyagi.name}"`);
+  // Tab stops at a result line to read it; the window's focus stays
+  await page.keyboard.press('Tab');
+  const model = await page.evaluate(() => window.velmorante.windows.find((w) => w.form === 'frmyagi5').focusName);
+  check((await focused(page)).endsWith(' lblriflettore') && model === 'txtfrequenza', `frmyagi5: Tab went to ${await focused(page)} (${model})`);
   // a message is an alert named by its title and described by its prompt
   want = await row('frmbobine', ['click:cmdcalcola']);
   const box = page.locator('dialog[data-message]');
