@@ -38,6 +38,11 @@ class Desk {
       if (e.ctrlKey && !e.shiftKey && (e.key === 'f' || e.key === 'F') && !this.blocked()) {
         e.preventDefault();
         this.main.search.focus();
+      } else if (e.key === 'F10' && !e.shiftKey && !e.ctrlKey && !e.altKey && !this.blocked()) {
+        // F10: the main window's menus, as on the desktop
+        e.preventDefault();
+        this.raiseMain();
+        this.main.focusMenu();
       } else if (e.ctrlKey && e.key === 'F6') {
         e.preventDefault();
         this.switchWindow(e.shiftKey ? -1 : 1);

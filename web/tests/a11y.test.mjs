@@ -161,7 +161,7 @@ async function rows() {
 async function keyboard() {
   const page = await freshPage();
   const ring = () => page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle !== 'none');
-  await page.locator('.menu-bar [tabindex="0"]').focus();
+  await page.keyboard.press('F10');
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('ArrowDown');
   for (let i = 0; i < 20 && !(await page.evaluate(() => document.activeElement.dataset.command)); ++i) await page.keyboard.press('ArrowRight');
