@@ -37,10 +37,10 @@ export class Announcer {
   speak(text) {
     // the same text twice in a row is still said: clear, then write
     this.region.textContent = '';
-    requestAnimationFrame(() => {
+    setTimeout(() => {
       this.region.textContent = text;
       this.region.dataset.said = text;
-    });
+    }, 30);
   }
 }
 
