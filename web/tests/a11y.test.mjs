@@ -174,6 +174,14 @@ async function keyboard() {
   await page.keyboard.press('Enter');
   check((await focused(page)).startsWith(opens), `menu: Enter on a command gave the focus to ${await focused(page)}, not ${opens}`);
   await closeAll(page);
+  // the search: a combobox whose chosen hit a reader hears, Enter opens it
+  await page.keyboard.press('Control+f');
+  await page.keyboard.type('swr');
+  await page.keyboard.press('ArrowDown');
+  const hit = await page.evaluate(() => document.getElementById(document.activeElement.getAttribute('aria-activedescendant'))?.dataset.opens);
+  await page.keyboard.press('Enter');
+  check(hit && (await focused(page)).startsWith(hit), `search: Enter on ${hit} gave the focus to ${await focused(page)}`);
+  await closeAll(page);
   await open(page, 'frmbobine');
   await open(page, 'frmpassabasso');
   const visited = new Set();
