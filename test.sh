@@ -17,6 +17,7 @@ if [ -x /usr/bin/chromium ]; then
   (cd web && npm ci --no-audit --no-fund >/dev/null)
   node web/tests/page.test.mjs build-web
   node web/tests/finish.test.mjs build-web
+  node web/tests/a11y.test.mjs build-web
 else
   echo "no /usr/bin/chromium (apt-get install chromium): browser tests skipped"
 fi

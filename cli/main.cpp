@@ -5,6 +5,7 @@
 //   velmorante-cli search WORDS...
 //   velmorante-cli sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [--words] [STEP...]
 //   velmorante-cli layout [--locale NAME] FORM [STEP...]
+//   velmorante-cli accessible [--locale NAME] FORM [STEP...]
 //   velmorante-cli batch    (one command a line, as a JSON array of its arguments)
 // The system it runs on (QtCore natively, Intl under node) answers through
 // platform.h; everything else is this one program.
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "accessible_json.h"
 #include "calculators/registry.h"
+#include "framework/accessible.h"
 #include "framework/exact_decimal.h"
 #include "framework/headless.h"
 #include "framework/steps.h"
@@ -157,6 +160,29 @@ int layout(const Args& args, std::string& out) {
   return 0;
 }
 
+// What a screen reader reads of FORM once the steps have run, and what it
+// heard after the last of them: the alerts of its message boxes, then the
+// result lines it changed.
+int accessible(const Args& args, std::string& out) {
+  std::size_t i = 2;
+  const vm::Regional regional = localeOption(args, i);
+  if (i >= args.size()) throw Failure{"accessible needs a form name"};
+  vm::HeadlessHost host;
+  auto form = openNamed(args[i++], regional, host);
+  std::string heard;
+  for (; i < args.size(); ++i) {
+    const vm::access::Snapshot before = vm::access::snapshot(*form);
+    host.events.clear();
+    vm::applyStep(*form, args[i]);
+    std::vector<std::string> alerts;
+    for (const auto& e : host.events)
+      if (e.type == vm::HostEvent::Type::Message) alerts.push_back(vm::access::alertText(e.title, e.prompt));
+    heard = vm::access::heard(alerts, before, vm::access::snapshot(*form));
+  }
+  out += vm::cli::accessibleObject(*form, heard) + '\n';
+  return 0;
+}
+
 // One command: what it prints goes to `out`; throws on a failure.
 int command(const Args& args, std::string& out) {
   const std::string cmd = args.size() > 1 ? args[1] : "";
@@ -174,10 +200,11 @@ int command(const Args& args, std::string& out) {
   if (cmd == "search") return search(args, out);
   if (cmd == "sweep") return sweep(args, out);
   if (cmd == "layout") return layout(args, out);
+  if (cmd == "accessible") return accessible(args, out);
   if (cmd != "run")
     throw Failure{"usage: velmorante-cli list | menu | run [--locale NAME] FORM [STEP...] | search WORDS... | "
                   "sweep [--locale NAME] FORM --vary NAME=FROM:TO:POINTS --result NAME [--words] [STEP...] | "
-                  "layout [--locale NAME] FORM [STEP...]"};
+                  "layout [--locale NAME] FORM [STEP...] | accessible [--locale NAME] FORM [STEP...]"};
   std::size_t i = 2;
   const vm::Regional regional = localeOption(args, i);
   if (i >= args.size()) throw Failure{"run needs a form name"};

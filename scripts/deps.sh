@@ -8,6 +8,8 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev 
 missing=()
 # Qt's own dialogs and menus in the user's language (Italian by default)
 packages+=(qt6-translations-l10n)
+# the windows read through the accessibility bus as a screen reader reads them
+packages+=(at-spi2-core python3-pyatspi dbus-x11 xvfb xauth)
 [ $# -gt 0 ] && packages=("$@")
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -42,7 +42,8 @@ FormWindow::FormWindow(std::unique_ptr<Form> form, std::optional<QFont> desktopT
       body_(new QWidget(this)),
       routing_(*this, *form_, parts_),
       projection_(*form_, parts_),
-      fit_(*this, body_, edgeToEdge(this, body_), std::move(desktopTitle), measures) {
+      fit_(*this, body_, edgeToEdge(this, body_), std::move(desktopTitle), measures),
+      speech_(*form_, parts_, this) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(qs(form_->caption()));
@@ -51,6 +52,7 @@ FormWindow::FormWindow(std::unique_ptr<Form> form, std::optional<QFont> desktopT
   body_->setObjectName(QStringLiteral("corpo"));
   addWindowCommands();
   parts_ = buildWindow(*this, body_, layout::arrange(*form_), measures, &routing_);
+  speech_.built();
   const auto& g = form_->geometry();
   if (g.width && g.height) fit_.setDesigned(QSize(*g.width, *g.height));
   // a form not open yet is projected once it has loaded: measuring its
@@ -156,6 +158,8 @@ void FormWindow::project() {
   }
   projectFocus();
   projecting_ = false;
+  // typing is spoken once it pauses
+  speech_.changed(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
 }
 
 void FormWindow::setDesignedSize(int widthTwips, int heightTwips) {
@@ -287,7 +291,25 @@ void FormWindow::reject() {
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {
-  form_->tab(!next);
+  // the model's stops, and between them the lines a reader stops at to read
+  // (results, drawings, pictures a click acts on) that the model's focus
+  // does not take: the focus of the model stays where it was
+  const int at = parts_.of(QApplication::focusWidget()).first;
+  const int from = speech_.readingStop(at) ? at : form_->focus().id;
+  const int stop = speech_.nextStop(from, next);
+  if (stop >= 0 && speech_.readingStop(stop)) {
+    QWidget* w = widgetOf(stop);
+    speech_.rename();
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    reveal(w);
+    return true;
+  }
+  if (speech_.readingStop(at) && stop >= 0) {
+    form_->focusByKeyboard(stop);
+    shownFocus_ = Focus{-2, -2};
+  } else {
+    form_->tab(!next);
+  }
   projectFocus();
   return true;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/form.h"
+#include "accessibility.h"
 #include "input_routing.h"
 #include "text_measures.h"
 #include "window_build.h"
@@ -81,6 +82,9 @@ class FormWindow : public QDialog {
   // ("letto come 7"); null when the input shows none.
   QLabel* readingHint(int id) const { return projection_.readingHint(id); }
 
+  // What a screen reader is told of the window (names, stops, announcements).
+  WindowSpeech& speech() { return speech_; }
+
   // Runs `fn`, a way in to the window's code from outside its reactions,
   // under its host's guard (a programming error is shown, and the program goes on).
   bool guarded(const std::string& event, const std::function<void()>& fn);
@@ -111,6 +115,7 @@ class FormWindow : public QDialog {
   Parts parts_;
   Projection projection_;
   WindowFit fit_;
+  WindowSpeech speech_;
   Focus shownFocus_{-2, -2};
   bool projecting_ = false;
   bool measured_ = false;  // fitted once

@@ -12,6 +12,15 @@
 
 namespace vm::ui {
 
+namespace {
+
+// A picture or a label with a Click reaction of its own.
+bool clickable(const ControlDef& d) {
+  return (d.kind == Kind::Label || d.kind == Kind::Picture || d.kind == Kind::Drawing) && d.clickable;
+}
+
+}  // namespace
+
 bool InputRouting::typeInList(int id, const QKeyEvent& k) {
   const QString key = k.text();
   if (key.isEmpty() || !key.at(0).isPrint() || (k.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
@@ -65,8 +74,14 @@ bool InputRouting::eventFilter(QObject* watched, QEvent* e) {
     }
     case QEvent::KeyPress: {
       if (d.kind == Kind::List && typeInList(id, *static_cast<QKeyEvent*>(e))) return true;
-      if (d.kind != Kind::Options) break;
       auto* k = static_cast<QKeyEvent*>(e);
+      if (clickable(d) && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+          (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        // a picture or a label a click acts on: Space and Enter click it
+        window_.guarded("clic su " + form_.qualifiedName(id), [&] { form_.click(id); });
+        return true;
+      }
+      if (d.kind != Kind::Options) break;
       int step = 0;
       if (k->key() == Qt::Key_Down || k->key() == Qt::Key_Right) step = 1;
       if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Left) step = -1;
@@ -87,8 +102,7 @@ bool InputRouting::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
     case QEvent::MouseButtonRelease: {
-      if ((d.kind == Kind::Label || d.kind == Kind::Picture || d.kind == Kind::Drawing) && d.clickable &&
-          static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+      if (clickable(d) && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         window_.guarded("clic su " + form_.qualifiedName(id), [&] { form_.click(id); });
         return true;
       }

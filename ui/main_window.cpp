@@ -174,6 +174,7 @@ MainWindow::MainWindow(QtHost& host) : QMainWindow(nullptr), host_(host) {
   exit_ = new QToolButton(back);
   exit_->setObjectName("cdmexit");
   exit_->setToolTip(qs(MainWindowModel::kExitTooltip));
+  exit_->setAccessibleName(QStringLiteral("ESCI"));
   exit_->setIcon(pictureIcon("exit"));
   exit_->setIconSize(QSize(40, 40));
   exit_->setAutoRaise(false);
@@ -223,6 +224,13 @@ void MainWindow::buildSearch(QWidget* back) {
   connect(find, &QShortcut::activated, this, [this] {
     search_->setFocus(Qt::ShortcutFocusReason);
     search_->selectAll();
+  });
+  // a reader names the search field by what it is for
+  search_->setAccessibleName(QStringLiteral("Cerca un calcolo"));
+  // F10 opens the menus from the keyboard, on any style
+  auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(menus, &QShortcut::activated, this, [this] {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().front());
   });
 }
 

@@ -53,6 +53,9 @@ QString askWhereToSave(QWidget* parent) {
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const MessageRequest& m) {
   auto box = std::make_unique<QMessageBox>(boxIcon(m.icon), qs(m.title), qs(m.prompt), QMessageBox::Ok, parent);
   box->setTextFormat(Qt::PlainText);
+  // a reader announces it as an alert: its title, then its prompt
+  box->setAccessibleName(qs(m.title));
+  box->setAccessibleDescription(qs(m.prompt));
   // the box sizes itself to its layout: a strut as wide as the title bar
   // needs keeps the whole title readable
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "framework/accessible.h"
+
 namespace vm::ui {
 
 namespace {
@@ -54,6 +56,13 @@ void setColour(QWidget* w, QPalette::ColorRole role, Color c) {
   const QPalette base = QApplication::palette(w);
   pal.setColor(role, c == kDefaultColor ? base.color(role) : colourOf(c));
   w->setPalette(pal);
+}
+
+void setReadableColour(QWidget* w, QPalette::ColorRole role, QPalette::ColorRole on, Color c, Color background) {
+  if (c == kDefaultColor) return setColour(w, role, c);
+  const QColor system = QApplication::palette(w).color(on);
+  const Color under = background != kDefaultColor ? background : static_cast<Color>(system.rgb() & 0xFFFFFF);
+  setColour(w, role, access::readable(c, under));
 }
 
 // A button whose text would not fit half the screen on one line shows it on

@@ -35,6 +35,9 @@ QString buttonLines(const QString& t, const QFontMetrics& fm);
 // Gives a widget colour `c` in palette role `role`; the default colour puts
 // back the style's.
 void setColour(QWidget* w, QPalette::ColorRole role, Color c);
+// Sets a text colour as setColour does, made readable (4.5:1, same hue) on
+// `background`, or on the widget's own `on` colour where that is the default.
+void setReadableColour(QWidget* w, QPalette::ColorRole role, QPalette::ColorRole on, Color c, Color background);
 
 // Twips (1/1440 inch) and logical pixels of a screen (the primary one when null).
 int pixelsOf(int twips, const QScreen* screen = nullptr);

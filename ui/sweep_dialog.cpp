@@ -131,6 +131,10 @@ class SweepDialog : public QDialog {
                                   });
     if (!ran || refused) return;
     view_->setCurve(points_done_, input_->currentText(), result_->currentText(), regional_);
+    // a reader hears what the curve shows, and the keyboard reaches it
+    view_->setFocusPolicy(Qt::TabFocus);
+    view_->setAccessibleName(QStringLiteral("Grafico di %1 al variare di %2").arg(result_->currentText(), input_->currentText()));
+    view_->setAccessibleDescription(QStringLiteral("da %1 a %2, %3 punti").arg(from_->text(), to_->text()).arg(request_.points));
     const auto gaps = std::count_if(points_done_.begin(), points_done_.end(), [](const SweepPoint& p) { return !p.y; });
     note_->setText(gaps == 0 ? QString()
                              : QStringLiteral("%1 punti senza risultato (la finestra li rifiuta)").arg(gaps));

@@ -142,8 +142,9 @@ bool Projection::projectControl(int id) {
         showReadingHint(id, e);
         was.text = st.text;
       }
-      if (st.foreColor != was.foreColor) setColour(e, QPalette::Text, st.foreColor);
       if (st.backColor != was.backColor) setColour(e, QPalette::Base, st.backColor);
+      if (st.foreColor != was.foreColor || st.backColor != was.backColor)
+        setReadableColour(e, QPalette::Text, QPalette::Base, st.foreColor, st.backColor);
       was.foreColor = st.foreColor;
       was.backColor = st.backColor;
       break;
@@ -157,7 +158,7 @@ bool Projection::projectControl(int id) {
         relayout = true;
       }
       if (st.foreColor != was.foreColor) {
-        setColour(b, QPalette::ButtonText, st.foreColor);
+        setReadableColour(b, QPalette::ButtonText, QPalette::Button, st.foreColor, kDefaultColor);
         was.foreColor = st.foreColor;
       }
       break;
@@ -183,7 +184,7 @@ bool Projection::projectControl(int id) {
         const Color own = i < st.captionColors.size() ? st.captionColors[i] : kDefaultColor;
         const Color colour = own != kDefaultColor ? own : st.foreColor;
         if (colour != was.captionColors[i]) {
-          setColour(r, QPalette::WindowText, colour);
+          setReadableColour(r, QPalette::WindowText, QPalette::Window, colour, kDefaultColor);
           was.captionColors[i] = colour;
         }
       }
@@ -228,13 +229,14 @@ bool Projection::projectControl(int id) {
         was.text = st.text;
         relayout = true;
       }
-      if (st.foreColor != was.foreColor) {
-        setColour(l, QPalette::WindowText, st.foreColor);
-        was.foreColor = st.foreColor;
-      }
       if (st.backColor != was.backColor) {
         if (d.drawing < 0) l->setAutoFillBackground(st.backColor != kDefaultColor);
         setColour(l, QPalette::Window, st.backColor);
+      }
+      // a coloured text stays readable on its background
+      if (st.foreColor != was.foreColor || st.backColor != was.backColor) {
+        setReadableColour(l, QPalette::WindowText, QPalette::Window, st.foreColor, st.backColor);
+        was.foreColor = st.foreColor;
         was.backColor = st.backColor;
       }
       break;

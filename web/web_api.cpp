@@ -7,16 +7,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calculators/registry.h"
+#include "cli/accessible_json.h"
 #include "cli/json.h"
 #include "cli/layout_json.h"
 #include "framework/layout.h"
 #include "cli/platform.h"
+#include "framework/accessible.h"
 #include "framework/exact_decimal.h"
 #include "framework/headless.h"
 #include "framework/steps.h"
@@ -51,6 +54,7 @@ class PageHost : public vm::HeadlessHost {
 struct Window {
   std::unique_ptr<vm::Form> form;
   PageHost host;
+  vm::access::Snapshot heard;  // the results as a screen reader last heard them
 };
 
 std::vector<std::unique_ptr<Window>> windows;
@@ -284,6 +288,7 @@ EMSCRIPTEN_KEEPALIVE int vm_open(const char* name, int modal) {
   w->form = entry->make();
   w->host.date = vm::cli::currentDate();
   w->form->open(w->host, regional, modal != 0);
+  w->heard = vm::access::snapshot(*w->form);
   windows.push_back(std::move(w));
   return static_cast<int>(windows.size()) - 1;
 }
@@ -343,6 +348,55 @@ EMSCRIPTEN_KEEPALIVE const char* vm_event(int handle, const char* kind, const ch
   } catch (const std::exception& e) {
     return failed(e.what());
   }
+}
+
+// What a screen reader reads of each control: {"NAME":{"name","description","role"}}.
+EMSCRIPTEN_KEEPALIVE const char* vm_accessible(int handle) {
+  Window* w = windowAt(handle);
+  return w ? done(vm::cli::accessibleControls(*w->form)) : failed("no window");
+}
+
+// The result lines that changed since the last call, one a line (plain
+// text, empty when none did): what a live region says after a computation.
+EMSCRIPTEN_KEEPALIVE const char* vm_announce(int handle) {
+  Window* w = windowAt(handle);
+  if (!w) return done("");
+  vm::access::Snapshot now = vm::access::snapshot(*w->form);
+  const std::string said = vm::access::announcement(w->heard, now);
+  w->heard = std::move(now);
+  return done(said);
+}
+
+// A message box as an alert says it ("TITLE: prompt"), plain text.
+EMSCRIPTEN_KEEPALIVE const char* vm_alert_text(const char* title, const char* prompt) {
+  return done(vm::access::alertText(title, prompt));
+}
+
+// A caption colour ("#rrggbb") made readable on its background (both as
+// "#rrggbb", "" for the system's), the same colour the desktop shows.
+EMSCRIPTEN_KEEPALIVE const char* vm_readable_color(const char* color, const char* background,
+                                                   const char* systemBackground) {
+  auto parse = [](const char* c) -> vm::Color {
+    if (!c || c[0] != '#') return vm::kDefaultColor;
+    return static_cast<vm::Color>(std::strtoul(c + 1, nullptr, 16)) & 0xFFFFFF;
+  };
+  const vm::Color system = parse(systemBackground);
+  const vm::Color out = vm::access::readable(parse(color), parse(background),
+                                             system == vm::kDefaultColor ? 0xFFFFFF : system);
+  if (out == vm::kDefaultColor) return done("");
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(out));
+  return done(buf);
+}
+
+// The controls that take the focus now, in the window's tab order: ["NAME", ...].
+EMSCRIPTEN_KEEPALIVE const char* vm_tab_stops(int handle) {
+  Window* w = windowAt(handle);
+  if (!w) return failed("no window");
+  std::string out = "[";
+  for (int id = 0; id < w->form->count(); ++id)
+    if (w->form->takesFocus(id)) out += (out.size() > 1 ? "," : "") + quote(w->form->qualifiedName(id));
+  return done(out + "]");
 }
 
 // "Copia risultati": the window as plain lines.

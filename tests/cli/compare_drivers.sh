@@ -57,6 +57,9 @@ single run --locale it_IT frmbobine click:nonesiste
 single run --locale it_IT frmbobine pick:
 single layout --locale it_IT frmbobine txtinput=1
 single layout frmnonesiste
+single accessible --locale it_IT "${coil[@]}"
+single accessible --locale it_IT frmantennagap txtfrequenza=145
+single accessible frmnonesiste
 single sweep --locale it_IT frmbobine --vary txtinput=1:30:30 --result lbloutput click:Option1:1 txtdiametro=20 \
   txtlunghezza=20 click:cmdcalcola
 single sweep --locale en_US frmbobine --vary txtinput=0.001:1e-300:7 --result lbloutput txtdiametro=20 \

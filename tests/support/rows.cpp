@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "calculators/registry.h"
+#include "framework/accessible.h"
 #include "framework/headless.h"
 #include "framework/steps.h"
 #include "shell/catalogue.h"
@@ -140,6 +141,14 @@ Row& Row::captionColor(std::string group, int option, Color expected) {
 }
 Row& Row::messagesAmong(std::vector<std::string> allowed) {
   among_ = std::move(allowed);
+  return *this;
+}
+Row& Row::spoken(std::string name, std::string roleAndName) {
+  spoken_.emplace_back(std::move(name), std::move(roleAndName));
+  return *this;
+}
+Row& Row::announces(std::string expected) {
+  announces_ = std::move(expected);
   return *this;
 }
 Row& Row::clean() {
@@ -302,6 +311,9 @@ struct Seen {
   bool open = true;
   std::vector<std::string> messages;  // "prompt|title|icon"
   std::vector<std::string> effects;   // as describe() gives them
+  // what a screen reader reads: "role|name" by NAME, NAME(I), GROUP(I)
+  std::vector<std::pair<std::string, std::string>> spoken;
+  std::string announced;  // after the last step
 
   const SeenControl* find(const std::string& name) const {
     for (const auto& [n, c] : controls)
@@ -383,6 +395,27 @@ std::optional<Seen> seenOf(const JsonValue& window, const Form& structure, Seen 
   return s;
 }
 
+std::string spokenOf(const access::Control& c) { return std::string(access::roleName(c.role)) + "|" + c.name; }
+
+// What the driver's accessible command says of the window after the same
+// steps (the args of its run command, dumps aside).
+bool heardThrough(DriverProcess& driver, std::vector<std::string> args, Seen& seen) {
+  args[0] = "accessible";
+  args.erase(std::remove(args.begin(), args.end(), "dump"), args.end());
+  const DriverProcess::Answer a = driver.ask(args);
+  const auto json = a.status == 0 ? parseJson(a.out.substr(0, a.out.find('\n'))) : std::nullopt;
+  const JsonValue* controls = json ? json->get("controls") : nullptr;
+  const JsonValue* announced = json ? json->get("announcement") : nullptr;
+  if (!controls || !announced) return false;
+  for (const auto& [key, c] : controls->object) {
+    const JsonValue* role = c.get("role");
+    const JsonValue* name = c.get("name");
+    if (role && name) seen.spoken.emplace_back(key, role->string + "|" + name->string);
+  }
+  seen.announced = announced->string;
+  return true;
+}
+
 // The locale a driver is given for the regional format of a row, or none
 // for a format no locale has.
 std::optional<std::string> localeOf(const Regional& r) {
@@ -458,10 +491,18 @@ void play(const Row& row) {
       if (k + 1 < lines.size()) before = soFar;
     }
     seen = soFar;
+    if ((!row.spoken_.empty() || row.announces_) && !heardThrough(*driver, args, seen)) {
+      ROW_FAIL << "the driver's accessible command failed";
+      return;
+    }
   } else {
+    access::Snapshot heardBefore = access::snapshot(*form);
+    std::size_t eventsBefore = 0;
     for (std::size_t n = 0; n < row.steps_.size(); ++n) {
       const auto& raw = row.steps_[n];
       if (row.unchanged_ && n == snapshotAt) before = seenOf(*form, {});
+      heardBefore = access::snapshot(*form);
+      eventsBefore = host.events.size();
       const bool refused = !raw.empty() && raw[0] == '!';
       const std::string step = refused ? raw.substr(1) : raw;
       bool taken = false;
@@ -475,6 +516,12 @@ void play(const Row& row) {
     }
     if (row.unchanged_ && !before) before = seenOf(*form, {});
     seen = seenOf(*form, host.events);
+    for (const auto& c : access::controls(*form)) seen.spoken.emplace_back(c.key, spokenOf(c));
+    std::vector<std::string> alerts;
+    for (std::size_t k = eventsBefore; k < host.events.size(); ++k)
+      if (host.events[k].type == HostEvent::Type::Message)
+        alerts.push_back(access::alertText(host.events[k].title, host.events[k].prompt));
+    seen.announced = access::heard(alerts, heardBefore, access::snapshot(*form));
     checkStructure(row, *form, file, line, label);
   }
 
@@ -558,6 +605,13 @@ void play(const Row& row) {
                  want.end());
     if (seen.effects != want) ROW_FAIL << "effects" << join(seen.effects) << "\n  expected" << join(want);
   }
+  for (const auto& [name, want] : row.spoken_) {
+    const auto it = std::find_if(seen.spoken.begin(), seen.spoken.end(), [&](const auto& p) { return p.first == name; });
+    if (it == seen.spoken.end()) ROW_FAIL << "a screen reader finds no control " << name;
+    else if (it->second != want) ROW_FAIL << "a screen reader reads " << name << " as \"" << it->second << "\", expected \"" << want << "\"";
+  }
+  if (row.announces_ && seen.announced != *row.announces_)
+    ROW_FAIL << "a screen reader hears \"" << seen.announced << "\", expected \"" << *row.announces_ << "\"";
   if (row.focus_ && seen.focus != *row.focus_)
     ROW_FAIL << "focus on \"" << seen.focus << "\", expected \"" << *row.focus_ << "\"";
   if (row.open_ && seen.open != *row.open_) ROW_FAIL << (*row.open_ ? "window closed" : "window still open");

@@ -86,6 +86,12 @@ class Row {
   Row& captionColor(std::string group, int option, Color expected);
   // Instead of an exact list of messages: each message shown is one of these.
   Row& messagesAmong(std::vector<std::string> allowed);
+  // What a screen reader reads of a control (NAME or NAME(I), an option as
+  // GROUP(I)): "role|name" (roles as in framework/accessible.h).
+  Row& spoken(std::string name, std::string roleAndName);
+  // What a screen reader hears after the last step: its alerts, then the
+  // result lines it changed, one a line ("" for silence).
+  Row& announces(std::string expected);
   // No control shows "nan" or "inf" as a word of its own (see nonsense.h).
   Row& clean();
 
@@ -122,6 +128,8 @@ class Row {
   std::optional<Geometry> geometry_;
   std::vector<std::pair<std::string, std::vector<std::string>>> on_, inside_;
   std::vector<std::pair<std::pair<std::string, int>, Color>> captionColors_;
+  std::vector<std::pair<std::string, std::string>> spoken_;
+  std::optional<std::string> announces_;
   bool clean_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The browser workbench: the main window with its menu catalogue and
 // search, and the desk where the windows of the core open, float, stack and
 // close. Everything a window shows and does comes from the core.
+import { Announcer, asButton, menuKeys, popupKeys } from './access.js';
 import { startCore } from './core.js';
 import { showCurve } from './curve.js';
 import { pictureSvg } from './pictures.js';
@@ -17,6 +18,7 @@ class Desk {
     this.messages = 0;
     this.top = 10;
     this.desk = document.getElementById('desk');
+    this.announcer = new Announcer();
     const narrow = matchMedia('(max-width: 640px)');
     this.narrow = narrow.matches;
     narrow.addEventListener('change', () => {
@@ -31,6 +33,14 @@ class Desk {
       if (e.ctrlKey && !e.shiftKey && (e.key === 'f' || e.key === 'F') && !this.blocked()) {
         e.preventDefault();
         this.main.search.focus();
+      } else if (e.key === 'F10' && !e.shiftKey && !e.ctrlKey && !e.altKey && !this.blocked()) {
+        // F10: the main window's menus, as on the desktop
+        e.preventDefault();
+        this.raiseMain();
+        this.main.focusMenu();
+      } else if (e.ctrlKey && e.key === 'F6') {
+        e.preventDefault();
+        this.switchWindow(e.shiftKey ? -1 : 1);
       }
     });
   }
@@ -120,6 +130,23 @@ class Desk {
     }
   }
 
+  // Ctrl+F6 (Ctrl+Shift+F6 back): the next open window that is not
+  // waiting for a modal one, the main window among them, takes the focus.
+  switchWindow(step) {
+    const opened = [...this.windows].sort((a, b) => a.handle - b.handle);
+    const all = [this.main, ...opened].filter((w) => w.element.isConnected && !w.element.inert);
+    if (!all.length) return;
+    const i = all.findIndex((w) => w.element.contains(document.activeElement));
+    const next = all[(i + step + all.length) % all.length];
+    if (next === this.main) {
+      this.raiseMain();
+      this.main.focusMenu();
+    } else {
+      this.raise(next);
+      if (!next.element.contains(document.activeElement)) next.element.focus();
+    }
+  }
+
   raiseMain() {
     if (this.blocked(this.main)) return;
     this.main.element.style.zIndex = ++this.top;
@@ -184,11 +211,12 @@ class Desk {
   message({ prompt, title, icon }) {
     return new Promise((resolve) => {
       const ok = el('button', { type: 'submit', class: 'ok', autofocus: '' }, 'OK');
-      const dialog = el('dialog', { 'data-message': '', 'data-icon': icon, 'aria-labelledby': 'message-title' },
+      const dialog = el('dialog', { 'data-message': '', 'data-icon': icon, role: 'alertdialog',
+        'aria-labelledby': 'message-title', 'aria-describedby': 'message-prompt' },
         el('div', { class: 'message-title', 'data-title': '', id: 'message-title' }, title),
         el('div', { class: 'message-body' },
           el('span', { class: `message-icon ${icon}`, 'aria-hidden': 'true' }, ICONS[icon] || ''),
-          el('p', { 'data-prompt': '' }, prompt)),
+          el('p', { 'data-prompt': '', id: 'message-prompt' }, prompt)),
         el('form', { method: 'dialog', class: 'message-buttons' }, ok));
       document.body.append(dialog);
       ++this.messages;
@@ -219,11 +247,17 @@ class Desk {
 
   windowMenu(w, at) {
     document.querySelector('.popup-menu')?.remove();
+    const was = document.activeElement;
+    // the focus goes back where it was, or to the window's own focus
+    const back = { focus: () => (was?.checkVisibility() ? was.focus() : w.focusShown(w.focusName)) };
     const copy = el('button', { type: 'button', role: 'menuitem' }, 'Copia risultati');
     const curve = el('button', { type: 'button', role: 'menuitem' }, 'Grafico al variare di un dato...');
-    const menu = el('div', { class: 'popup-menu', role: 'menu' }, copy, curve);
-    copy.addEventListener('click', () => { menu.remove(); this.copyResults(w); });
-    curve.addEventListener('click', () => { menu.remove(); showCurve(this.core, w); });
+    // the close box's action, for the keyboard (the title bar is no Tab stop)
+    const close = el('button', { type: 'button', role: 'menuitem' }, 'Chiudi');
+    const menu = el('div', { class: 'popup-menu', role: 'menu' }, copy, curve, close);
+    copy.addEventListener('click', () => { menu.remove(); back.focus(); this.copyResults(w); });
+    close.addEventListener('click', () => { menu.remove(); w.send('close'); });
+    curve.addEventListener('click', () => { menu.remove(); showCurve(this.core, w, back); });
     document.body.append(menu);
     const r = at instanceof Element ? at.getBoundingClientRect() : { left: at.clientX, bottom: at.clientY };
     menu.style.left = `${Math.max(0, Math.min(r.left, innerWidth - menu.offsetWidth - 4))}px`;
@@ -235,7 +269,7 @@ class Desk {
       removeEventListener('pointerdown', away, true);
     };
     addEventListener('pointerdown', away, true);
-    menu.addEventListener('keydown', (e) => { if (e.key === 'Escape') { e.stopPropagation(); menu.remove(); } });
+    popupKeys(menu, back);
   }
 
   async copyResults(w) {
@@ -292,11 +326,12 @@ class MainWindow {
     this.caption = el('span', { class: 'caption', 'data-caption': '', id: 'main-caption' }, m.caption);
     const close = el('button', { type: 'button', class: 'close-box', 'aria-label': 'Chiudi', title: 'Chiudi' }, '×');
     this.titleBar = el('header', { class: 'title-bar' }, this.caption, close);
-    this.search = el('input', { type: 'search', class: 'search', placeholder: 'Cerca un calcolo  (Ctrl+F)', 'aria-label': 'Cerca un calcolo' });
-    this.hits = el('ul', { class: 'hits', role: 'listbox' });
+    this.search = el('input', { type: 'search', class: 'search', placeholder: 'Cerca un calcolo  (Ctrl+F)', 'aria-label': 'Cerca un calcolo',
+      role: 'combobox', 'aria-autocomplete': 'list', 'aria-expanded': 'false', 'aria-controls': 'search-hits' });
+    this.hits = el('ul', { class: 'hits', role: 'listbox', id: 'search-hits', 'aria-label': 'Calcoli trovati' });
     this.title = el('span', { 'data-control': 'lbltitolo', class: 'blink clickable', title: m.titleTooltip }, m.title);
     const version = el('span', { 'data-control': 'LBLVERSIONE', class: 'version', title: m.versionTooltip }, m.version);
-    version.style.color = m.versionColor;
+    version.style.color = core.readable(m.versionColor, null, '#ffffff');
     const resolution = el('span', { 'data-control': 'lblrisoluzione', class: 'resolution' }, m.resolution);
     const exit = el('button', { type: 'button', 'data-control': 'cdmexit', class: 'exit', title: m.exitTooltip, 'aria-label': m.exitTooltip },
       pictureSvg('exit'));
@@ -313,6 +348,7 @@ class MainWindow {
     close.addEventListener('click', () => this.close());
     exit.addEventListener('click', () => this.close());
     this.title.addEventListener('click', () => this.showTitle(core.mainTitle('click')));
+    asButton(this.title, () => this.showTitle(core.mainTitle('click')));
     this.searching();
     const t = core.mainTitle('load');
     this.showTitle(t);
@@ -320,7 +356,7 @@ class MainWindow {
   }
 
   showTitle(t) {
-    this.title.style.color = t.color;
+    this.title.style.color = this.core.readable(t.color, null, '#ffffff');
     if (!t.running && this.timer) {
       clearInterval(this.timer);
       this.timer = null;
@@ -374,8 +410,15 @@ class MainWindow {
     };
     bar.append(toggle, entries(tree, 0));
     document.addEventListener('pointerdown', (e) => { if (!bar.contains(e.target)) this.closeMenus(); });
-    bar.addEventListener('keydown', (e) => { if (e.key === 'Escape') this.closeMenus(); });
+    menuKeys(bar, () => this.closeMenus());
     return bar;
+  }
+
+  // The menu bar's one Tab stop (the toggle on a narrow screen, where it is folded).
+  focusMenu() {
+    const toggle = this.menuBar.querySelector('.menu-toggle');
+    if (toggle.checkVisibility() && !this.menuBar.classList.contains('open')) toggle.focus();
+    else this.menuBar.querySelector('[tabindex="0"]')?.focus();
   }
 
   closeMenus() {
@@ -388,18 +431,25 @@ class MainWindow {
     let chosen = -1, hits = [];
     const show = () => {
       [...this.hits.children].forEach((li, i) => li.setAttribute('aria-selected', i === chosen));
+      this.search.setAttribute('aria-expanded', hits.length > 0);
+      if (chosen >= 0) this.search.setAttribute('aria-activedescendant', `search-hit-${chosen}`);
+      else this.search.removeAttribute('aria-activedescendant');
     };
     const openHit = (h) => {
       this.search.value = '';
       this.hits.replaceChildren();
+      hits = [];
+      chosen = -1;
+      show();
       this.desk.openForm(h.form, h.mode);
     };
     this.search.addEventListener('input', () => {
       const words = this.search.value.trim();
       hits = words ? this.core.search(words).slice(0, 12) : [];
       chosen = hits.length ? 0 : -1;
-      this.hits.replaceChildren(...hits.map((h) => {
-        const li = el('li', { role: 'option', 'data-opens': h.form }, el('b', {}, h.caption), el('small', {}, h.path));
+      this.hits.replaceChildren(...hits.map((h, i) => {
+        const li = el('li', { role: 'option', 'data-opens': h.form, id: `search-hit-${i}` },
+          el('b', {}, h.caption), el('small', {}, h.path));
         li.addEventListener('click', () => openHit(h));
         return li;
       }));
@@ -417,6 +467,8 @@ class MainWindow {
         this.search.value = '';
         this.hits.replaceChildren();
         hits = [];
+        chosen = -1;
+        show();
       }
     });
   }

@@ -63,5 +63,21 @@ export async function startCore(locale) {
     curve: json('vm_curve', 'number', 'string', 'number', 'number', 'number', 'string'),
     mainTitle: json('vm_main_title', 'string'),
     mainWindow: json('vm_main_window'),
+    accessible: text('vm_accessible', 'number'),
+    announce: text('vm_announce', 'number'),
+    tabStops: text('vm_tab_stops', 'number'),
+    readable: readableColours(text('vm_readable_color', 'string', 'string', 'string')),
+  };
+}
+
+// A colour ("#rrggbb", null for the system's) made readable on its
+// background (null: `system`): the core's rule, asked once per pair.
+function readableColours(ask) {
+  const known = new Map();
+  return (color, background, system) => {
+    if (!color) return '';
+    const key = `${color} ${background} ${system}`;
+    if (!known.has(key)) known.set(key, ask(color, background || '', system));
+    return known.get(key);
   };
 }

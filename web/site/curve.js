@@ -58,7 +58,8 @@ function plot(points, numbers) {
   return svg;
 }
 
-export function showCurve(core, w) {
+// back: what takes the focus again when the dialog closes ({focus()}).
+export function showCurve(core, w, back = null) {
   const choices = core.curveChoices(w.handle);
   const numbers = new Intl.NumberFormat(navigator.language, { maximumSignificantDigits: 6 });
   const plain = (x) => String(+x.toPrecision(12));
@@ -76,13 +77,13 @@ export function showCurve(core, w) {
   pick();
   const row = (caption, control) => el('label', { class: 'curve-field' }, el('span', {}, caption), control);
   const area = el('div', { class: 'curve-area' });
-  const note = el('p', { class: 'curve-note' });
+  const note = el('p', { class: 'curve-note', role: 'status' });
   const draw = el('button', { type: 'button' }, 'TRACCIA');
   const csv = el('button', { type: 'button', disabled: '' }, 'Salva CSV...');
   const svgSave = el('button', { type: 'button', disabled: '' }, 'Salva SVG...');
   const close = el('button', { type: 'button' }, 'CHIUDI');
-  const dialog = el('dialog', { class: 'curve', 'data-curve': '' },
-    el('div', { class: 'message-title' }, `GRAFICO - ${w.caption.textContent}`),
+  const dialog = el('dialog', { class: 'curve', 'data-curve': '', 'aria-labelledby': 'curve-title' },
+    el('div', { class: 'message-title', id: 'curve-title' }, `GRAFICO - ${w.caption.textContent}`),
     el('div', { class: 'curve-fields' }, row('Dato che varia :', input), row('Da :', from), row('A :', to),
       row('Numero di punti :', count), row('Risultato :', result)),
     area, note, el('div', { class: 'buttons' }, draw, csv, svgSave, close));
@@ -100,6 +101,8 @@ export function showCurve(core, w) {
     note.textContent = answer.error || '';
     last = answer.error ? null : answer;
     area.replaceChildren(last ? plot(last.points, numbers) : '');
+    // the plot is named by the two quantities it shows, in the window's words
+    area.firstElementChild?.setAttribute('aria-label', `${result.selectedOptions[0]?.text} / ${input.selectedOptions[0]?.text}`);
     csv.disabled = svgSave.disabled = !last;
   });
   csv.addEventListener('click', () => last && save(last.csv, 'text/csv', `${w.form}.csv`));
@@ -108,7 +111,10 @@ export function showCurve(core, w) {
     if (svg) save(new XMLSerializer().serializeToString(svg), 'image/svg+xml', `${w.form}.svg`);
   });
   close.addEventListener('click', () => dialog.close());
-  dialog.addEventListener('close', () => dialog.remove());
+  dialog.addEventListener('close', () => {
+    dialog.remove();
+    back?.focus();
+  });
   document.body.append(dialog);
   dialog.showModal();
 }

@@ -2,6 +2,7 @@
 // Every user event goes to the core; what the core answers is projected
 // back. The element of a control carries data-control="NAME" (NAME(I) for
 // an element of an array); see the page contract in the README.
+import { asButton, nameControls } from './access.js';
 import { drawingLabel, drawingSvg, fitLabels } from './drawing.js';
 import { pictureSvg } from './pictures.js';
 
@@ -18,6 +19,9 @@ export function el(tag, attrs = {}, ...children) {
   return e;
 }
 
+// the backgrounds of the page's style sheet a colour is made readable on
+const FACE = '#f0f0f0', WHITE = '#ffffff';
+
 const justify = { start: 'start', centre: 'center', end: 'end', fill: 'stretch' };
 
 export class FormWindow {
@@ -33,6 +37,7 @@ export class FormWindow {
     this.projecting = false;
     this.pointerFocus = false;
     this.id = `w${++serial}`;
+    this.announce = () => this.core.announce(this.handle);
     this.build();
   }
 
@@ -42,8 +47,9 @@ export class FormWindow {
     const close = el('button', { type: 'button', class: 'close-box', 'aria-label': 'Chiudi', title: 'Chiudi' }, '×');
     this.titleBar = el('header', { class: 'title-bar' }, this.caption, menu, close);
     this.body = el('div', { class: 'window-body' });
+    this.descriptions = el('div', { hidden: '' });
     this.element = el('section', { class: 'window', role: 'dialog', 'aria-labelledby': this.caption.id, tabindex: '-1' },
-      this.titleBar, this.body);
+      this.titleBar, this.body, this.descriptions);
     close.addEventListener('click', () => this.send('close'));
     menu.addEventListener('click', (e) => this.desk.windowMenu(this, e.currentTarget));
     this.element.addEventListener('contextmenu', (e) => {
@@ -88,23 +94,34 @@ export class FormWindow {
         e = el('div', { class: kind === 'drawing' ? 'drawing-box' : 'picture' });
         if (def.art) e.append(drawingSvg(def.art));
         else e.append(pictureSvg(def.picture));
-        if (def.clickable) {
-          e.classList.add('clickable');
-          e.addEventListener('click', () => this.send('click', name));
-        }
+        if (def.clickable) this.pressable(e, name);
+        else if (kind === 'drawing') this.readingStop(e);
         break;
       default:
         if (def.onDrawing) return null;  // written on its drawing
         e = el('span', { class: `label ${def.role}` });
-        if (def.clickable) {
-          e.classList.add('clickable');
-          e.addEventListener('click', () => this.send('click', name));
-        }
+        if (def.clickable) this.pressable(e, name);
+        else if (def.role === 'result') this.readingStop(e);
     }
     e.dataset.control = name;
     e.dataset.kind = kind;
     e.id = `${this.id}-${name.replace(/[()]/g, '_')}`;
     return e;
+  }
+
+  // A picture or label that acts on a click: a button for the keyboard too.
+  pressable(e, name) {
+    e.classList.add('clickable');
+    e.addEventListener('click', () => this.send('click', name));
+    asButton(e, () => this.send('click', name));
+    e.dataset.reading = '';
+  }
+
+  // A line the Tab key stops at to read (a result, a drawing) that the
+  // window's own focus does not take.
+  readingStop(e) {
+    e.tabIndex = -1;
+    e.dataset.reading = '';
   }
 
   // The radios of a group, made again when the count of its options changes.
@@ -115,7 +132,7 @@ export class FormWindow {
     list = [];
     for (let i = 0; i < count; ++i) {
       const index = firstIndex + i;
-      const radio = el('input', { type: 'radio', name: `${this.id}-${name}`, 'data-index': index });
+      const radio = el('input', { type: 'radio', name: `${this.id}-${name}`, 'data-index': index, id: `${this.id}-${name}-${index}` });
       radio.addEventListener('click', () => this.send('click', name, index));
       radio.addEventListener('keydown', (e) => {
         const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[e.key];
@@ -139,6 +156,7 @@ export class FormWindow {
     const answer = this.core.event(this.handle, kind, name, option, text);
     if (answer.error) console.warn(`${this.form}: ${kind} ${name}: ${answer.error}`);
     this.refresh();
+    this.desk.announcer.say(this.announce, kind === 'type');
   }
 
   focused(e) {
@@ -146,7 +164,7 @@ export class FormWindow {
     this.pointerFocus = false;
     if (this.projecting) return;
     const target = e.target.closest('[data-control], input[type=radio]');
-    if (!target) return;
+    if (!target || target.dataset.reading !== undefined) return;
     let name = target.dataset.control, option = -1;
     if (target.type === 'radio') {
       name = target.closest('[data-control]').dataset.control;
@@ -159,9 +177,12 @@ export class FormWindow {
   key(e) {
     if (e.defaultPrevented || e.altKey || e.metaKey) return;
     if (e.key === 'Tab' && !e.ctrlKey) {
-      // the tab order is the window's own
+      if (e.target.closest('.title-bar')) return;
       e.preventDefault();
-      this.send('tab', '', e.shiftKey ? 1 : 0);
+      this.tab(e.shiftKey);
+    } else if (e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey)) {
+      e.preventDefault();
+      this.desk.windowMenu(this, document.activeElement);
     } else if (e.key === 'Enter' && !e.ctrlKey && !e.shiftKey && !e.target.closest('.title-bar')) {
       e.preventDefault();
       this.send('enter');
@@ -172,6 +193,39 @@ export class FormWindow {
       e.preventDefault();
       this.desk.copyResults(this);
     }
+  }
+
+  // Tab goes through the window's own stops in its order (the core's tab),
+  // and stops between them at the lines a reader reads (results while they
+  // say something, drawings, pictures and labels a click acts on), which
+  // leave the window's focus where it was.
+  tab(backwards) {
+    const names = Object.keys(this.defs), n = names.length;
+    const takes = new Set(JSON.parse(this.core.tabStops(this.handle)));
+    const active = document.activeElement;
+    const reading = this.element.contains(active) && active.dataset.reading !== undefined;
+    let at = names.indexOf(reading ? active.dataset.control : this.baseName(this.focusName));
+    if (at < 0) at = backwards ? 0 : n - 1;
+    for (let step = 1; step <= n; ++step) {
+      const name = names[(((at + (backwards ? -step : step)) % n) + n) % n];
+      const e = this.accessibleElement(name);
+      if (e?.dataset.reading !== undefined && e.checkVisibility({ visibilityProperty: true }) &&
+          (this.defs[name].role !== 'result' || e.textContent)) {
+        e.focus();
+        return;
+      }
+      if (takes.has(name)) {
+        if (reading) this.send('keyfocus', name);
+        else this.send('tab', '', backwards ? 1 : 0);
+        return;
+      }
+    }
+  }
+
+  // NAME(I) of an option as the name of its group
+  baseName(name) {
+    if (!name || this.defs[name]) return name;
+    return name.replace(/\(\d+\)$/, '');
   }
 
   // --- projection
@@ -188,6 +242,7 @@ export class FormWindow {
     if (s.open) {
       this.rearrange(this.core.layout(this.handle));
       this.project(s);
+      this.nameControls();
     }
     this.desk.carryOut(this, s.events);
     return s;
@@ -209,7 +264,6 @@ export class FormWindow {
         case 'button':
           e.querySelector('.text').textContent = c.text;
           e.disabled = !c.enabled;
-          if (!c.text && look.tooltip) e.setAttribute('aria-label', look.tooltip);
           break;
         case 'options': {
           const def = this.defs[name];
@@ -219,7 +273,7 @@ export class FormWindow {
             r.disabled = !look.enabled;
             const span = r.nextElementSibling;
             span.textContent = c.captions[i];
-            span.style.color = look.captionColors[i] || '';
+            span.style.color = this.core.readable(look.captionColors[i], null, FACE);
             const tip = look.optionTooltips[i];
             if (tip) r.parentElement.title = tip;
             else r.parentElement.removeAttribute('title');
@@ -249,12 +303,21 @@ export class FormWindow {
     for (const g of this.body.querySelectorAll('.drawing-label')) {
       const c = s.controls[g.dataset.control], look = s.look[g.dataset.control];
       g.style.display = look.shown ? '' : 'none';
-      g.style.color = look.fore || '';
+      g.style.color = this.core.readable(look.fore, null, FACE);
       g.classList.toggle('clickable', this.defs[g.dataset.control].clickable);
       g.dataset.text = c.text;
     }
     this.focusShown(s.focus);
     this.projecting = false;
+  }
+
+  // What a screen reader reads of each control, when it changed.
+  nameControls() {
+    const text = this.core.accessible(this.handle);
+    if (text === this.accessibleText && !this.arranged) return;
+    this.accessibleText = text;
+    this.arranged = false;
+    nameControls(JSON.parse(text), (key) => this.accessibleElement(key), this.descriptions);
   }
 
   // Hidden controls are not shown: those that keep their room keep it.
@@ -263,7 +326,8 @@ export class FormWindow {
     e.classList.toggle('hidden', !c.visible && !keeps);
     e.classList.toggle('invisible', !c.visible && keeps);
     e.title = look.tooltip || '';
-    e.style.color = look.fore || '';
+    const onWhite = c.kind === 'input' || c.kind === 'list' || this.defs[name].role === 'result';
+    e.style.color = this.core.readable(look.fore, look.back, onWhite ? WHITE : FACE);
     e.style.backgroundColor = look.back || '';
   }
 
@@ -272,6 +336,12 @@ export class FormWindow {
     if (!name || !this.desk.isActive(this)) return;
     const target = this.elementOfFocus(name);
     if (target && document.activeElement !== target) target.focus({ preventScroll: false });
+  }
+
+  // The element a screen reader reads for a control, an option or a label
+  // written on a drawing.
+  accessibleElement(key) {
+    return this.elementOfFocus(key) || this.body.querySelector(`.drawing-label[data-control="${CSS.escape(key)}"]`);
   }
 
   elementOfFocus(name) {
@@ -314,8 +384,7 @@ export class FormWindow {
       if (item) {
         e.classList.toggle('wraps', item.wraps);
         if (item.minChars) e.style.setProperty('--chars', item.minChars);
-        if (item.labelledBy.length)
-          e.setAttribute('aria-labelledby', item.labelledBy.map((n) => this.controls.get(n)?.id).filter(Boolean).join(' '));
+        e.dataset.captions = item.labelledBy.map((n) => this.controls.get(n)?.id).filter(Boolean).join(' ');
         e.dataset.role = item.role;
       }
     }
@@ -338,13 +407,16 @@ export class FormWindow {
       }
       for (const [name, boxes] of byControl) {
         const g = drawingLabel(name, boxes);
-        if (this.defs[name]?.clickable) g.addEventListener('click', () => this.send('click', name));
+        g.id = `${this.id}-${name.replace(/[()]/g, '_')}-label`;
+        if (this.defs[name]?.clickable) this.pressable(g, name);
         svg.append(g);
       }
       box.style.setProperty('--drawing-width', `${d.width}px`);
       box.style.setProperty('--drawing-ratio', `${d.width} / ${d.height}`);
       if (fit) requestAnimationFrame(() => fitLabels(svg));
     }
+    // the labels written anew are named again
+    this.arranged = true;
   }
 
   itemOf(name) {
