@@ -39,14 +39,6 @@ std::vector<std::string_view> split(std::string_view s, std::size_t blanks) {
   return out;
 }
 
-// The captions the arrangement names each control by, by id.
-void collectCaptions(const layout::Layout& l, int box, std::vector<std::vector<int>>& out) {
-  for (const auto& it : l.boxes[at(box)].items) {
-    if (it.control >= 0 && !it.labelledBy.empty()) out[at(it.control)] = it.labelledBy;
-    if (it.box >= 0) collectCaptions(l, it.box, out);
-  }
-}
-
 // The ids of the window in reading order: the lines of the window folded
 // into one column, each drawing followed by its labels, then anything the
 // arrangement leaves out.
@@ -260,9 +252,7 @@ std::string drawingText(const Form& f, int drawing) {
 
 std::vector<Control> controls(const Form& f) {
   const std::vector<Words> words = wordsOf(f);
-  std::vector<std::vector<int>> captions(at(f.count()));
-  const layout::Layout l = layout::arrange(f);
-  if (!l.boxes.empty()) collectCaptions(l, 0, captions);
+  const std::vector<std::vector<int>> captions = layout::captionsOf(layout::arrange(f), f.count());
   std::vector<Control> out;
   for (int id = 0; id < f.count(); ++id) {
     Control c = describe(f, id, words[at(id)]);

@@ -671,4 +671,13 @@ const char* sideName(Side s) {
   return "";
 }
 
+std::vector<std::vector<int>> captionsOf(const Layout& arranged, int count) {
+  std::vector<std::vector<int>> out(static_cast<std::size_t>(count));
+  for (const auto& box : arranged.boxes)
+    for (const auto& it : box.items)
+      if (it.control >= 0 && it.control < count && !it.labelledBy.empty())
+        out[static_cast<std::size_t>(it.control)] = it.labelledBy;
+  return out;
+}
+
 }  // namespace vm::layout

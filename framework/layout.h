@@ -150,6 +150,9 @@ std::size_t characters(std::string_view text);
 
 // The arrangement of the window as it is now.
 Layout arrange(const Form& form);
+// The captions that name each control in an arrangement (Item::labelledBy),
+// by control id; `count` is the window's number of controls.
+std::vector<std::vector<int>> captionsOf(const Layout& arranged, int count);
 
 const char* roleName(Role r);
 const char* alignName(Align a);

@@ -16,15 +16,6 @@ bool hasLetter(std::string_view s) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The captions the arrangement names each control by (a field's caption,
-// a result's, a grid's row and column), by id.
-void collectCaptions(const layout::Layout& l, int box, std::vector<std::vector<int>>& out) {
-  for (const auto& it : l.boxes[static_cast<std::size_t>(box)].items) {
-    if (it.control >= 0 && !it.labelledBy.empty()) out[static_cast<std::size_t>(it.control)] = it.labelledBy;
-    if (it.box >= 0) collectCaptions(l, it.box, out);
-  }
-}
-
 // Whether a text is the name of one of the window's controls (a caption
 // that still shows the name it was designed with names nothing).
 bool isControlName(const Form& f, std::string_view text) {
@@ -136,9 +127,7 @@ bool bareValue(std::string_view text) {
 std::vector<Words> wordsOf(const Form& form) {
   const int n = form.count();
   std::vector<Words> out(static_cast<std::size_t>(n));
-  std::vector<std::vector<int>> captions(static_cast<std::size_t>(n));
-  const layout::Layout arranged = layout::arrange(form);
-  if (!arranged.boxes.empty()) collectCaptions(arranged, 0, captions);
+  const std::vector<std::vector<int>> captions = layout::captionsOf(layout::arrange(form), n);
   // the unit shown after a field or a result
   for (int id = 0; id < n; ++id) {
     const ControlDef& d = form.def(id);
