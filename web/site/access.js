@@ -157,7 +157,9 @@ export function nameControls(acc, element, descriptions) {
   for (const [key, a] of Object.entries(acc)) {
     const e = element(key);
     if (!e) continue;
-    describe(e, a.description, descriptions);
+    // a list showing its prompt is described by it where the core gives no
+    // description (the prompt on the box itself is hidden from a reader)
+    describe(e, a.description || e.dataset.prompt || '', descriptions);
     switch (a.role) {
       case 'result':
         e.setAttribute('role', 'textbox');

@@ -21,6 +21,8 @@ export function el(tag, attrs = {}, ...children) {
 
 // the backgrounds of the page's style sheet a colour is made readable on
 const FACE = '#f0f0f0', WHITE = '#ffffff';
+// a list's prompt, greyed as a placeholder
+const PROMPT = '#6b6b6b';
 
 const justify = { start: 'start', centre: 'center', end: 'end', fill: 'stretch' };
 
@@ -34,6 +36,7 @@ export class FormWindow {
     this.defs = core.definitions(handle);
     this.controls = new Map();  // name -> element
     this.radios = new Map();    // name -> [radio inputs]
+    this.outer = new Map();     // name -> the box around a list and its prompt
     this.projecting = false;
     this.pointerFocus = false;
     this.id = `w${++serial}`;
@@ -83,8 +86,11 @@ export class FormWindow {
         break;
       }
       case 'list':
+        // while no entry is chosen the box shows the list's own text (its
+        // prompt) over the select, which holds the core's entries alone
         e = el('select');
         e.addEventListener('change', () => this.send('pick', name, e.selectedIndex));
+        this.outer.set(name, el('span', { class: 'list-box' }, e, el('span', { class: 'prompt', 'aria-hidden': 'true' })));
         break;
       case 'frame':
         e = el('fieldset', { class: 'frame' }, el('legend'));
@@ -287,6 +293,7 @@ export class FormWindow {
             e.replaceChildren(...c.entries.map((t) => el('option', {}, t)));
           e.selectedIndex = c.index;
           e.disabled = !look.enabled;
+          this.prompt(e, c.index < 0 ? c.text : '', look);
           break;
         }
         case 'frame':
@@ -314,21 +321,35 @@ export class FormWindow {
   // What a screen reader reads of each control, when it changed.
   nameControls() {
     const text = this.core.accessible(this.handle);
-    if (text === this.accessibleText && !this.arranged) return;
+    if (text === this.accessibleText && !this.nameAgain) return;
     this.accessibleText = text;
-    this.arranged = false;
+    this.nameAgain = false;
     nameControls(JSON.parse(text), (key) => this.accessibleElement(key), this.descriptions);
   }
 
   // Hidden controls are not shown: those that keep their room keep it.
   show(name, e, c, look) {
     const keeps = this.keepsRoom.get(name) ?? true;
-    e.classList.toggle('hidden', !c.visible && !keeps);
-    e.classList.toggle('invisible', !c.visible && keeps);
+    const outer = this.placing(name);
+    outer.classList.toggle('hidden', !c.visible && !keeps);
+    outer.classList.toggle('invisible', !c.visible && keeps);
     e.title = look.tooltip || '';
     const onWhite = c.kind === 'input' || c.kind === 'list' || this.defs[name].role === 'result';
     e.style.color = this.core.readable(look.fore, look.back, onWhite ? WHITE : FACE);
     e.style.backgroundColor = look.back || '';
+  }
+
+  // A list's prompt, shown while no entry is chosen (empty: none). A screen
+  // reader hears it as the list's description where the core gives none.
+  prompt(select, text, look) {
+    const shown = select.nextElementSibling;
+    shown.textContent = text;
+    shown.parentElement.classList.toggle('prompting', text !== '');
+    shown.style.color = this.core.readable(PROMPT, look.back, WHITE);
+    if ((select.dataset.prompt ?? '') === text) return;
+    if (text) select.dataset.prompt = text;
+    else delete select.dataset.prompt;
+    this.nameAgain = true;
   }
 
   focusShown(name) {
@@ -416,7 +437,13 @@ export class FormWindow {
       if (fit) requestAnimationFrame(() => fitLabels(svg));
     }
     // the labels written anew are named again
-    this.arranged = true;
+    this.nameAgain = true;
+  }
+
+  // The element a control is placed by: a list's box with its prompt, else
+  // the control's own.
+  placing(name) {
+    return this.outer.get(name) ?? this.controls.get(name);
   }
 
   itemOf(name) {
@@ -455,7 +482,7 @@ export class FormWindow {
         e = this.box(item.box);
         if (item.align !== 'fill') e.style.alignSelf = 'start';
       } else {
-        e = this.controls.get(item.control);
+        e = this.placing(item.control);
       }
       if (!e) continue;
       e.style.gridRow = `${item.row + 1} / span ${item.rowSpan}`;
@@ -470,7 +497,7 @@ export class FormWindow {
     const column = el('div', { class: 'column' });
     let frame = null, buttons = null;
     for (const line of this.layout.folded) {
-      const e = line.box !== null ? this.box(line.box) : this.controls.get(line.control);
+      const e = line.box !== null ? this.box(line.box) : this.placing(line.control);
       if (!e) continue;
       e.style.gridRow = e.style.gridColumn = e.style.justifySelf = '';
       const into = line.frame ? this.controls.get(line.frame) : column;

@@ -1,6 +1,6 @@
 // The page in headless Chromium, beyond the rows of page.test.mjs: opened
-// as a file, long results, the curve, printing, a list's type-ahead, the
-// main window's exit. The driver under node is the reference for texts:
+// as a file, long results, the curve, printing, a list's type-ahead and
+// prompt, the main window's exit. The driver under node is the reference for texts:
 //   node web/tests/finish.test.mjs build-web
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -188,6 +188,33 @@ async function typeAhead() {
   await page.context().close();
 }
 
+// --- a list with no entry chosen shows its own text (its prompt) in its
+// box, wide and narrow, whole; the select keeps no entry and the core's
+// entries alone; a chosen entry takes the prompt's place
+async function prompt() {
+  const before = run('frmcaviRG').controls.Combo1, after = run('frmcaviRG', 'pick:Combo1:3').controls.Combo1;
+  // what the box shows: an element over it that a reader does not read, else the entry chosen
+  const shown = (list) => list.evaluate((s) => {
+    const r = s.getBoundingClientRect();
+    const over = [...s.parentElement.children].find((e) => e !== s && e.checkVisibility({ visibilityProperty: true }) &&
+      e.getAttribute('aria-hidden') === 'true' && e.textContent && e.scrollWidth <= e.clientWidth &&
+      ['left', 'top'].every((k) => e.getBoundingClientRect()[k] >= r[k]) && ['right', 'bottom'].every((k) => e.getBoundingClientRect()[k] <= r[k]));
+    return [over ? over.textContent : s.selectedOptions[0]?.text ?? '', s.selectedIndex, [...s.options].map((o) => o.textContent)];
+  });
+  for (const width of [1280, 360]) {
+    const page = await freshPage(`${base}?locale=it_IT#frmcaviRG`, width);
+    const list = control(page, 'frmcaviRG', 'Combo1');
+    const [text, index, options] = await shown(list);
+    check(text === before.text && index === -1, `prompt ${width}: the box shows "${text}" (${index}), not "${before.text}"`);
+    check(JSON.stringify(options) === JSON.stringify(before.entries), `prompt ${width}: the options are not the entries`);
+    await list.selectOption({ index: 3 });
+    const [chosen] = await shown(list);
+    check(chosen === after.text && after.index === 3, `prompt ${width}: the box shows "${chosen}" once chosen, not "${after.text}"`);
+    check(page.errors.length === 0, `prompt ${width}: errors ${JSON.stringify(page.errors)}`);
+    await page.context().close();
+  }
+}
+
 // --- the main window's exit: it goes alone, an open calculator stays and
 // works; with nothing open the page offers to open the workbench again
 async function exit() {
@@ -208,7 +235,7 @@ async function exit() {
 }
 
 const started = Date.now();
-for (const [name, test] of [['file', asFile], ['served', served], ['absurd', absurd], ['curve', curve], ['print', print], ['type-ahead', typeAhead], ['exit', exit]]) {
+for (const [name, test] of [['file', asFile], ['served', served], ['absurd', absurd], ['curve', curve], ['print', print], ['type-ahead', typeAhead], ['prompt', prompt], ['exit', exit]]) {
   const t = Date.now();
   const before = failures;
   try {
