@@ -144,19 +144,26 @@ WindowSpeech::WindowSpeech(Form& form, Parts& parts, QWidget* window)
     : form_(form), parts_(parts), window_(window), announcer_(new Announcer(window)), ring_(new FocusRing(window)) {
   pause_.setSingleShot(true);
   QObject::connect(&pause_, &QTimer::timeout, window, [this] { settle(); });
+  QAccessible::installActivationObserver(this);
+}
+
+WindowSpeech::~WindowSpeech() { QAccessible::removeActivationObserver(this); }
+
+void WindowSpeech::accessibilityActiveChanged(bool active) {
+  if (active) listen();
+  else listening_ = false;
+}
+
+void WindowSpeech::listen() {
+  if (listening_) return;
+  listening_ = true;
+  if (!ready_) return;
+  heard_ = access::snapshot(form_);
+  name();
 }
 
 void WindowSpeech::built() {
   installAccessibleWidgets();
-  // a grid's row and column captions label their fields (each caption the
-  // first field it names: a label points at one field)
-  for (const auto& c : access::controls(form_)) {
-    if (c.option >= 0 || (c.role != access::Role::Input && c.role != access::Role::List)) continue;
-    for (int caption : c.labelledBy) {
-      auto* label = qobject_cast<QLabel*>(parts_.at(caption).widget);
-      if (label && !label->buddy()) label->setBuddy(parts_.at(c.id).widget);
-    }
-  }
   for (int id = 0; id < form_.count(); ++id) {
     const ControlDef& d = form_.def(id);
     QWidget* w = parts_.at(id).widget;
@@ -195,9 +202,11 @@ void WindowSpeech::settle() {
   pause_.stop();
   if (!ready_) {
     ready_ = true;
+    if (!listening_) return;
     heard_ = access::snapshot(form_);
     return name();
   }
+  if (!listening_) return;
   name();
   access::Snapshot now = access::snapshot(form_);
   const std::string said = access::announcement(heard_, now);
@@ -209,6 +218,18 @@ void WindowSpeech::settle() {
 }
 
 void WindowSpeech::name() {
+  if (!related_) {
+    related_ = true;
+    // a grid's row and column captions label their fields (each caption the
+    // first field it names: a label points at one field)
+    for (const auto& c : access::controls(form_)) {
+      if (c.option >= 0 || (c.role != access::Role::Input && c.role != access::Role::List)) continue;
+      for (int caption : c.labelledBy) {
+        auto* label = qobject_cast<QLabel*>(parts_.at(caption).widget);
+        if (label && !label->buddy()) label->setBuddy(parts_.at(c.id).widget);
+      }
+    }
+  }
   // a window taller than its screen reads its caption on its scrolling area
   if (auto* scroll = window_->findChild<QWidget*>(QStringLiteral("scorrimento"), Qt::FindDirectChildrenOnly))
     setName(scroll, qs(access::spoken(form_.caption())), QString());

@@ -4,6 +4,7 @@
 // besides the model's (result lines, drawings, clickable pictures and
 // labels), and the results a computation changed, spoken once after a
 // short pause through a notification object of the window.
+#include <QAccessible>
 #include <QString>
 #include <QTimer>
 #include <QLabel>
@@ -46,9 +47,15 @@ class FocusRing : public QWidget {
   QWidget* on_ = nullptr;
 };
 
-class WindowSpeech {
+// Names and announcements cost a window's opening and every change, so
+// they are made only while a screen reader (or another assistive tool) is
+// listening; one that starts listening later gets the names at once.
+class WindowSpeech : public QAccessible::ActivationObserver {
  public:
   WindowSpeech(Form& form, Parts& parts, QWidget* window);
+  ~WindowSpeech() override;
+  WindowSpeech(const WindowSpeech&) = delete;
+  WindowSpeech& operator=(const WindowSpeech&) = delete;
 
   // Once the widgets are built, before they show (a reader's interface of a
   // widget is made when it first shows): the roles and the reading stops.
@@ -60,7 +67,11 @@ class WindowSpeech {
   // Names and announcement now (the first time: the names alone).
   void settle();
   // The names as the window is now (a stop about to take the focus).
-  void rename() { if (ready_) name(); }
+  void rename() { if (ready_ && listening_) name(); }
+  // Someone reads the window (a screen reader that starts listening, a
+  // tool that walks the accessibility tree): the names at once, and from
+  // now on names and announcements as the window changes.
+  void listen();
   // What was said last, and how many times anything was said.
   const QString& lastSaid() const { return said_; }
   int times() const { return times_; }
@@ -73,6 +84,7 @@ class WindowSpeech {
 
  private:
   void name();
+  void accessibilityActiveChanged(bool active) override;
 
   Form& form_;
   Parts& parts_;
@@ -84,6 +96,8 @@ class WindowSpeech {
   QString said_;
   int times_ = 0;
   bool ready_ = false;
+  bool related_ = false;  // the captions of grids tied to their fields
+  bool listening_ = QAccessible::isActive();
   // lists without a caption of their own: a label a reader finds them by
   // (on this desktop a list is named by its label, not by its own name)
   std::vector<std::pair<int, QLabel*>> listLabels_;

@@ -45,6 +45,7 @@ struct Speech : ::testing::Test {
   FormWindow* open(const std::string& form) {
     FormWindow* w = host.openWindow(form, vm::catalogueMode(form).value_or(OpenHow::Modeless));
     QApplication::processEvents();
+    w->speech().listen();  // as a screen reader would
     w->speech().settle();
     return w;
   }
@@ -127,6 +128,18 @@ TEST_F(Speech, GridFieldsAreLabelledByTheirCaptions) {
   for (const auto& [i, how] : field->relations(QAccessible::Label)) labels << i->text(QAccessible::Name);
   labels.sort();
   EXPECT_EQ(labels, QStringList({QStringLiteral("GRADI"), QStringLiteral("LONGITUDINE")}));
+}
+
+// With no reader listening a window spends nothing on names; a reader that
+// starts listening later finds them at once.
+TEST_F(Speech, AReaderThatStartsLaterFindsTheNames) {
+  FormWindow* w = host.openWindow("frmwwl", OpenHow::Modeless);
+  QApplication::processEvents();
+  w->speech().settle();
+  QWidget* field = w->widgetOf("txtlongr");
+  EXPECT_TRUE(field->accessibleName().isEmpty());
+  w->speech().listen();
+  EXPECT_EQ(field->accessibleName().toStdString(), "LONGITUDINE GRADI");
 }
 
 // A live window: typing is spoken once it pauses, not at every keystroke,
