@@ -29,13 +29,21 @@ struct Shape {
   Type type = Type::Line;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Rect/Ellipse/Arc: x1,y1 top-left, x2,y2 size
   double start = 0, span = 0;             // Arc: degrees, counter-clockwise from 3 o'clock
+  double rotation = 0;                    // Ellipse/Arc: degrees its axes are turned about its centre,
+                                          // counter-clockwise (start and span count from its own axis)
   std::vector<double> points;             // Polyline: x0 y0 x1 y1 ...
   std::string text;
   Symbol symbol = Symbol::Resistor;
   bool filled = false;
   double width = 1;                       // pen width in drawing units
+  bool dashed = false;
   Color color = kDefaultColor;
 };
+
+// The plain shapes a standard symbol is drawn with, in the drawing's units:
+// lines, polylines (a filled one is a closed polygon), ellipses and arcs,
+// all in the symbol's pen and colour. Empty for a shape that is no symbol.
+std::vector<Shape> symbolParts(const Shape& symbol);
 
 // A named point of a drawing where a window places one of its labels.
 struct Mark {

@@ -111,25 +111,35 @@ const char* shapeName(vm::Shape::Type t) {
   return "line";
 }
 
+// One shape of a drawing as data, in the drawing's units; a symbol carries
+// the plain shapes it is drawn with.
+std::string shapeObject(const vm::Shape& s) {
+  std::string out = std::string("{\"type\":") + quote(shapeName(s.type)) + ",\"x1\":" + number(s.x1) +
+                    ",\"y1\":" + number(s.y1) + ",\"x2\":" + number(s.x2) + ",\"y2\":" + number(s.y2) +
+                    ",\"width\":" + number(s.width) + ",\"color\":" + colour(s.color) +
+                    ",\"filled\":" + (s.filled ? "true" : "false");
+  if (s.dashed) out += ",\"dashed\":true";
+  if (s.rotation != 0) out += ",\"rotation\":" + number(s.rotation);
+  if (s.type == vm::Shape::Type::Arc) out += ",\"start\":" + number(s.start) + ",\"span\":" + number(s.span);
+  if (s.type == vm::Shape::Type::Text) out += ",\"text\":" + quote(s.text);
+  if (s.type == vm::Shape::Type::Symbol) {
+    out += ",\"symbol\":" + quote(symbolName(s.symbol)) + ",\"parts\":[";
+    const auto parts = vm::symbolParts(s);
+    for (std::size_t k = 0; k < parts.size(); ++k) out += (k ? "," : "") + shapeObject(parts[k]);
+    out += "]";
+  }
+  if (s.type == vm::Shape::Type::Polyline) {
+    out += ",\"points\":[";
+    for (std::size_t k = 0; k < s.points.size(); ++k) out += (k ? "," : "") + number(s.points[k]);
+    out += "]";
+  }
+  return out + "}";
+}
+
 // A drawing of the kit as data: its size and its shapes in its own units.
 std::string drawingObject(const vm::Drawing& d) {
   std::string out = "{\"width\":" + number(d.width) + ",\"height\":" + number(d.height) + ",\"shapes\":[";
-  for (std::size_t i = 0; i < d.shapes.size(); ++i) {
-    const auto& s = d.shapes[i];
-    out += (i ? "," : "") + std::string("{\"type\":") + quote(shapeName(s.type)) + ",\"x1\":" + number(s.x1) +
-           ",\"y1\":" + number(s.y1) + ",\"x2\":" + number(s.x2) + ",\"y2\":" + number(s.y2) +
-           ",\"width\":" + number(s.width) + ",\"color\":" + colour(s.color) +
-           ",\"filled\":" + (s.filled ? "true" : "false");
-    if (s.type == vm::Shape::Type::Arc) out += ",\"start\":" + number(s.start) + ",\"span\":" + number(s.span);
-    if (s.type == vm::Shape::Type::Text) out += ",\"text\":" + quote(s.text);
-    if (s.type == vm::Shape::Type::Symbol) out += ",\"symbol\":" + quote(symbolName(s.symbol));
-    if (s.type == vm::Shape::Type::Polyline) {
-      out += ",\"points\":[";
-      for (std::size_t k = 0; k < s.points.size(); ++k) out += (k ? "," : "") + number(s.points[k]);
-      out += "]";
-    }
-    out += "}";
-  }
+  for (std::size_t i = 0; i < d.shapes.size(); ++i) out += (i ? "," : "") + shapeObject(d.shapes[i]);
   return out + "]}";
 }
 
